@@ -1,29 +1,31 @@
 # cross_tree(NAME): the programs for the processor NAME, built with its cross
 # compiler and musl in the tree NAME inside this one, alike for the tests
 # (CROSS) and the release (PACKAGES). The target programs-NAME builds them
-# and `reason` (and musl first, where it comes from Debian's source) and
+# and `reason` (and musl first, where it comes from the source package) and
 # installs them stripped into NAME/stage. Where a tool is missing, it sets
 # CROSS_MISSING to a line that names it, and configures nothing.
 function(cross_tree name)
-  processor(${name} triplet musl lib qemu)
+  processor(${name} triplet lib qemu)
   set(missing)
-  foreach(tool ${PROCESSOR_TRIPLET}-g++ qemu-${PROCESSOR_QEMU}-static)
-    find_program(CROSS_${tool} ${tool})
+  find_program(CROSS_${PROCESSOR_TRIPLET}-g++ ${PROCESSOR_TRIPLET}-g++)
+  # qemu-user's emulator, under the name of the system's package for it.
+  find_program(CROSS_qemu-${PROCESSOR_QEMU} NAMES qemu-${PROCESSOR_QEMU}-static qemu-${PROCESSOR_QEMU})
+  foreach(tool ${PROCESSOR_TRIPLET}-g++ qemu-${PROCESSOR_QEMU})
     if(NOT CROSS_${tool})
       list(APPEND missing ${tool})
     endif()
   endforeach()
+  # musl from the system's musl-dev for the processor where it has one, and
+  # otherwise built here from the system's source package.
   find_file(CROSS_MUSL_${name} musl-gcc.specs PATHS ${PROCESSOR_LIB} NO_DEFAULT_PATH)
   set(specs ${CROSS_MUSL_${name}})
-  if(PROCESSOR_MUSL STREQUAL "source")
+  if(NOT specs)
     set(specs ${CMAKE_BINARY_DIR}/${name}-musl/lib/musl-gcc.specs)
     find_program(DPKG_SOURCE dpkg-source)
     execute_process(COMMAND apt-get source --print-uris musl RESULT_VARIABLE no_source OUTPUT_QUIET ERROR_QUIET)
     if(NOT DPKG_SOURCE OR no_source)
-      list(APPEND missing "dpkg-source and deb-src lines for musl's source")
+      list(APPEND missing "musl in ${PROCESSOR_LIB} or dpkg-source and deb-src lines for musl's source")
     endif()
-  elseif(NOT specs)
-    list(APPEND missing "musl in ${PROCESSOR_LIB}")
   endif()
   set(CROSS_MISSING "" PARENT_SCOPE)
   if(missing)
@@ -31,7 +33,7 @@ function(cross_tree name)
     set(CROSS_MISSING " no ${missing} for ${name}: ./setup --cross installs them" PARENT_SCOPE)
     return()
   endif()
-  set(CROSS_EMULATOR ${CROSS_qemu-${PROCESSOR_QEMU}-static} PARENT_SCOPE)
+  set(CROSS_EMULATOR ${CROSS_qemu-${PROCESSOR_QEMU}} PARENT_SCOPE)
 
   # Every setting a user sees (each cache entry not marked advanced) goes to
   # the tree as this one has it, so that a new option reaches every processor.
@@ -56,9 +58,9 @@ function(cross_tree name)
   endif()
   add_custom_target(programs-${name} ALL COMMAND ${CMAKE_COMMAND} --build ${tree} --target all reason
     COMMAND ${CMAKE_COMMAND} --install ${tree} --prefix ${tree}/stage --strip COMMENT "Building the programs for ${name}" VERBATIM)
-  if(PROCESSOR_MUSL STREQUAL "source")
+  if(NOT CROSS_MUSL_${name})
     add_custom_command(OUTPUT ${specs} COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/musl ${CMAKE_BINARY_DIR}/${name}-musl ${PROCESSOR_TRIPLET}
-      COMMENT "Building musl for ${name} from Debian's source package" USES_TERMINAL VERBATIM)
+      COMMENT "Building musl for ${name} from the system's source package" USES_TERMINAL VERBATIM)
     add_custom_target(musl-${name} DEPENDS ${specs})
     add_dependencies(programs-${name} musl-${name})
   endif()

@@ -295,7 +295,7 @@ TEST(ProgramList, EveryProgramHasAnswers)
 // them, and a named-file program still empties NAME.out first.
 TEST(Arguments, Ignored)
 {
-	const Via with = {"bash", "-c", "exec \"$0\" \"$@\" --help -x '1 2 3' 9"};
+	const Via with{.args = {"--help", "-x", "1 2 3", "9"}};
 	for (const std::string &name : programs()) {
 		Answer a = solve(name, example(name), with);
 		EXPECT_EQ(a.answer, solve(name, example(name)).answer) << name << " with arguments";
@@ -310,7 +310,7 @@ TEST(ThreesList, ReaderClosingEarlyEndsItBySigpipe)
 {
 	Scratch s;
 	Result r = run(s, "threes", "2000000000", In::text, Out::capture, 10,
-	               {"bash", "-c", "\"$0\" \"$@\" | head -c 20 >/dev/null; exit \"${PIPESTATUS[0]}\""});
+	               Via{.through = {"bash", "-c", "\"$0\" \"$@\" | head -c 20 >/dev/null; exit \"${PIPESTATUS[0]}\""}});
 	EXPECT_EQ(r.status, 128 + 13) << "not ended by SIGPIPE";
 	EXPECT_EQ(r.err, "");
 }
@@ -347,7 +347,7 @@ TEST(PairechoSkip, LongRunsLoseNothing)
 			EXPECT_EQ(solve("pairecho", junk + tail).answer, expected) << length << " bytes, then " << tail;
 			Scratch s;
 			std::string paused = "{ head -c " + std::to_string(length) + "; sleep 0.05; cat; } | \"$0\" \"$@\"";
-			Result r = run(s, "pairecho", junk + tail, In::text, Out::capture, 10, {"bash", "-c", paused});
+			Result r = run(s, "pairecho", junk + tail, In::text, Out::capture, 10, Via{.through = {"bash", "-c", paused}});
 			EXPECT_EQ(r.out, expected) << length << " bytes, a pause, then " << tail;
 		}
 }
@@ -373,7 +373,7 @@ TEST(Reader, NumbersAcrossReads)
 	for (const auto &row : paused) {
 		Scratch s;
 		std::string cut = "{ head -c " + std::to_string(row.cut) + "; sleep 0.05; cat; } | \"$0\" \"$@\"";
-		Result r = run(s, row.program, row.input, In::text, Out::capture, 10, {"bash", "-c", cut});
+		Result r = run(s, row.program, row.input, In::text, Out::capture, 10, Via{.through = {"bash", "-c", cut}});
 		EXPECT_EQ(r.out, row.expected) << row.program << " <" << row.input << "> cut after " << row.cut;
 	}
 	std::string pad(65530, ' ');

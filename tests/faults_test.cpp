@@ -18,10 +18,10 @@ namespace {
 // more for itself, and so does an emulator, which runs on the same stack.
 // pellmod counts the stack in whole pages: with pages larger than that, the
 // smallest is two pages.
-std::string smallest_stack()
+Via smallest_stack()
 {
 	long bytes = SANITIZED ? 65536 : *EMULATOR ? 32768 : 16384;
-	return "--stack=" + std::to_string(std::max(bytes, 2 * pagesize()));
+	return limit(RLIMIT_STACK, std::max(bytes, 2 * pagesize()));
 }
 
 std::string by_name(const testing::TestParamInfo<std::string> &info) { return info.param; }
@@ -118,7 +118,7 @@ TEST_P(Files, WriteErrorFails)
 	// The report needs no more stack than the answer (several runs, since
 	// where the stack begins moves from run to run).
 	for (int i = 0; i < 10; i++)
-		expect_failure(go({"prlimit", smallest_stack(), "--"}), "write error: No space left on device");
+		expect_failure(go(smallest_stack()), "write error: No space left on device");
 }
 
 TEST_P(Files, InputThatCannotBeOpenedFails)
@@ -132,19 +132,19 @@ TEST_P(Files, InputThatCannotBeOpenedFails)
 #if !SANITIZED // the sanitizer runtime needs descriptors of its own
 TEST_P(Files, NoSpareDescriptor)
 {
-	expect_failure(go({"prlimit", "--nofile=1", "--"}), "cannot open " + name + ".out: Bad file descriptor");
+	expect_failure(go(limit(RLIMIT_NOFILE, 1)), "cannot open " + name + ".out: Bad file descriptor");
 	spill(in, input);
-	expect_failure(go({"prlimit", "--nofile=1", "--"}), "cannot open " + name + ".out: " + reason("EMFILE"));
-	expect_answer(go({"prlimit", "--nofile=3", "--"}), answer);
+	expect_failure(go(limit(RLIMIT_NOFILE, 1)), "cannot open " + name + ".out: " + reason("EMFILE"));
+	expect_answer(go(limit(RLIMIT_NOFILE, 3)), answer);
 }
 #endif
 
 // The permission tests run the program as an unprivileged user, since root
-// reads and writes whatever the permissions say.
+// reads and writes whatever the permissions say; where that user cannot run
+// a program, they fail rather than pass unchecked.
 TEST_P(Files, UnreadableInputReadsAsEmpty)
 {
-	if (std::string why = no_unprivileged_user(); !why.empty())
-		GTEST_SKIP() << why;
+	ASSERT_EQ(no_unprivileged_user(), "");
 	spill(in, input);
 	fs::permissions(in, fs::perms::none);
 	expect_answer(go(unprivileged(s, name)), zero);
@@ -152,8 +152,7 @@ TEST_P(Files, UnreadableInputReadsAsEmpty)
 
 TEST_P(Files, ReadOnlyFolderFails)
 {
-	if (std::string why = no_unprivileged_user(); !why.empty())
-		GTEST_SKIP() << why;
+	ASSERT_EQ(no_unprivileged_user(), "");
 	spill(in, input);
 	Via via = unprivileged(s, name);
 	fs::permissions(s.work(), fs::perms::owner_read | fs::perms::owner_exec);
@@ -176,11 +175,11 @@ TEST_P(Streams, FullOutputFails)
 	EXPECT_EQ(r.status, 1);
 	EXPECT_EQ(r.err, name + ": write error: No space left on device\n");
 	for (int i = 0; i < 10; i++) { // as for the named-file programs
-		r = run(s, name, example(name), In::text, Out::full, 10, {"prlimit", smallest_stack(), "--"});
+		r = run(s, name, example(name), In::text, Out::full, 10, smallest_stack());
 		EXPECT_EQ(r.status, 1) << "from a small stack";
 		EXPECT_EQ(r.err, name + ": write error: No space left on device\n") << "from a small stack";
 	}
-	r = run(s, name, example(name), In::text, Out::full, 10, {"bash", "-c", "exec \"$0\" \"$@\" 2>/dev/full"});
+	r = run(s, name, example(name), In::text, Out::full, 10, Via{.full_stderr = true});
 	EXPECT_EQ(r.status, 1) << "with no room for the report either";
 }
 
@@ -213,46 +212,48 @@ TEST(SmallStack, PellmodNeverOverflows)
 {
 	enum Expect { runs, refuses, either, unseen };
 	const struct {
-		const char *limit, *n;
+		rlim_t limit;
+		const char *n;
 		Expect expect;
 		std::size_t environment = 0;
+		rlim_t hard = 0; // the hard limit, when not the same as the soft one
 	} rows[] = {
-		{"--stack=65536", "1000", either},
-		{"--stack=65536", "10000", refuses},
-		{"--stack=65536", "2147483647", refuses},
-		{"--stack=131072", "1000", runs},
-		{"--stack=131072", "10000", refuses},
-		{"--stack=67108864", "10000", runs}, // the whole bound, not one less
-		{"--stack=67108864", "10001", refuses},
+		{65536, "1000", either},
+		{65536, "10000", refuses},
+		{65536, "2147483647", refuses},
+		{131072, "1000", runs},
+		{131072, "10000", refuses},
+		{67108864, "10000", runs}, // the whole bound, not one less
+		{67108864, "10001", refuses},
 		// A limit past what a signed count of bytes holds, short of
 		// unlimited: counted as large, not as negative. qemu-user cannot
 		// start its own thread under it.
-		{"--stack=9223372036854775808:", "1000", *EMULATOR ? unseen : runs},
+		{9223372036854775808ULL, "1000", *EMULATOR ? unseen : runs, 0, RLIM_INFINITY},
 		// Three 64 KiB pages and 60 KiB: with 64 KiB pages only the three
 		// count, and 4800 levels of 48 bytes do not fit in them.
-		{"--stack=258048", "4800", SANITIZED ? either : pagesize() >= 65536 ? refuses : runs},
+		{258048, "4800", SANITIZED ? either : pagesize() >= 65536 ? refuses : runs},
 		// Two 64 KiB pages and 60 KiB, the bit of 64 KiB itself clear: a
 		// rounding that cleared only that bit would keep all 188 KiB.
-		{"--stack=192512", "3300", SANITIZED ? either : pagesize() >= 65536 ? refuses : runs},
+		{192512, "3300", SANITIZED ? either : pagesize() >= 65536 ? refuses : runs},
 		// 44000 bytes of environment under 64 KiB: the page promises
 		// (65536 - 44000 - 12288) / 48 = 192 levels; 1300 would be allowed
 		// were the environment not counted, and overflow. The sanitizer
 		// runtime needs more stack for itself, and so does an emulator,
 		// whose own environment it is on the machine's stack.
-		{"--stack=65536", "180", SANITIZED ? unseen : *EMULATOR ? unseen : runs, 44000},
-		{"--stack=65536", "1300", SANITIZED ? unseen : *EMULATOR ? unseen : refuses, 44000},
+		{65536, "180", SANITIZED ? unseen : *EMULATOR ? unseen : runs, 44000},
+		{65536, "1300", SANITIZED ? unseen : *EMULATOR ? unseen : refuses, 44000},
 	};
 	for (const auto &row : rows) {
 		if (row.expect == unseen)
 			continue;
 		Scratch s;
-		Via via = {"prlimit", row.limit, "--"};
+		Via via = limit(RLIMIT_STACK, row.limit, row.hard ? row.hard : row.limit);
 		if (row.environment)
-			via.insert(via.end(), {"env", "-i", "BIG=" + std::string(row.environment, 'x')});
+			via.env = {{"BIG=" + std::string(row.environment, 'x')}};
 		Result r = run(s, "pellmod", row.n, In::text, Out::capture, 1, via);
 		bool refused = r.status == 0 && r.out == "\n" && r.err.empty();
 		EXPECT_TRUE(row.expect == runs ? r.hung : row.expect == refuses ? refused : r.hung || refused)
-		        << row.limit << ", n = " << row.n << ", environment " << row.environment << ": status " << r.status
+		        << "stack " << row.limit << ", n = " << row.n << ", environment " << row.environment << ": status " << r.status
 		        << ", stderr " << r.err;
 	}
 }
@@ -264,18 +265,20 @@ TEST(SmallStack, PellmodNeverOverflows)
 // to run, and with it the largest n by a few.
 TEST(SmallStack, PellmodLargestAcceptedFits)
 {
-	const std::string limits[] = {smallest_stack(), "--stack=131072", "--stack=262144", "--stack=524288"};
-	for (const std::string &limit : limits) {
+	const Via limits[] = {smallest_stack(), limit(RLIMIT_STACK, 131072), limit(RLIMIT_STACK, 262144),
+	                      limit(RLIMIT_STACK, 524288)};
+	for (const Via &via : limits) {
+		rlim_t stack = via.limits[0].second.rlim_cur;
 		Scratch s;
 		auto refused = [&](int n) {
-			Result r = run(s, "pellmod", std::to_string(n), In::text, Out::capture, 0.3, {"prlimit", limit, "--"});
+			Result r = run(s, "pellmod", std::to_string(n), In::text, Out::capture, 0.3, via);
 			EXPECT_TRUE(r.hung || (r.status == 0 && r.out == "\n" && r.err.empty()))
-			        << limit << ", n = " << n << ": status " << r.status << ", stderr " << r.err;
+			        << "stack " << stack << ", n = " << n << ": status " << r.status << ", stderr " << r.err;
 			return !r.hung;
 		};
 		int lo = 60, hi = 10001; // lo is accepted (and runs for minutes), hi refused
-		ASSERT_FALSE(refused(lo)) << limit;
-		ASSERT_TRUE(refused(hi)) << limit;
+		ASSERT_FALSE(refused(lo)) << "stack " << stack;
+		ASSERT_TRUE(refused(hi)) << "stack " << stack;
 		while (hi - lo > 1) {
 			int mid = (lo + hi) / 2;
 			(refused(mid) ? hi : lo) = mid;
@@ -291,7 +294,7 @@ TEST(SmallAddressSpace, EveryProgramAnswers)
 	if (!MUSL)
 		GTEST_SKIP() << "built against the system's C library, whose programs need more";
 	for (const std::string &name : programs()) {
-		Answer a = solve(name, example(name), {"prlimit", "--as=524288", "--"});
+		Answer a = solve(name, example(name), limit(RLIMIT_AS, 524288));
 		EXPECT_EQ(a.answer, solve(name, example(name)).answer) << name << " under 512 KiB of address space";
 		EXPECT_EQ(a.r.status, 0) << name << " under 512 KiB of address space";
 	}
@@ -305,7 +308,7 @@ TEST(Scratch, WhatAKilledRunLeftIsRemoved)
 	s.bin = "/bin";
 	s.emulator.clear();
 	Result r = run(s, "sh", "", In::text, Out::capture, 10,
-	               {"sh", "-c", "mkdir \"$1/solvers-$$-left\" && echo $$", "sh", fs::temp_directory_path().string()});
+	               Via{.args = {"-c", "mkdir \"$1/solvers-$$-left\" && echo $$", "sh", fs::temp_directory_path().string()}});
 	ASSERT_EQ(r.status, 0) << r.err;
 	fs::path left = fs::temp_directory_path() / ("solvers-" + r.out.substr(0, r.out.size() - 1) + "-left");
 	ASSERT_TRUE(fs::is_directory(left));
@@ -317,7 +320,7 @@ TEST(Scratch, WhatAKilledRunLeftIsRemoved)
 TEST(HugeStack, PellmodAllowsTheWholeBound)
 {
 	Scratch s;
-	Result r = run(s, "pellmod", "10000", In::text, Out::capture, 1, {"prlimit", "--stack=13835058055282163712:unlimited", "--"});
+	Result r = run(s, "pellmod", "10000", In::text, Out::capture, 1, limit(RLIMIT_STACK, 13835058055282163712ULL, RLIM_INFINITY));
 	EXPECT_TRUE(r.hung) << "a limit beyond long long's range: status " << r.status << ", stderr " << r.err;
 }
 

@@ -15,7 +15,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <spawn.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,67 +93,135 @@ void spill(const fs::path &file, const std::string &bytes)
 	std::ofstream(file, std::ios::binary) << bytes;
 }
 
+Via limit(int resource, rlim_t soft, std::optional<rlim_t> hard)
+{
+	Via via;
+	via.limits.push_back({resource, {soft, hard.value_or(soft)}});
+	return via;
+}
+
+// Where execve finds `command`: as it is when it names a folder, else the
+// first executable file of that name in a folder of PATH.
+static std::string where(const std::string &command)
+{
+	if (command.find('/') != std::string::npos)
+		return command;
+	std::istringstream path(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+	for (std::string folder; std::getline(path, folder, ':');)
+		if (fs::path file = fs::path(folder.empty() ? "." : folder) / command; access(file.c_str(), X_OK) == 0)
+			return file.string();
+	throw std::runtime_error("no " + command + " on PATH");
+}
+
+// The child's part, between fork and exec: only system calls, each checked.
+// What failed is written to `report` as an errno and the step, and the
+// child ends with status 127.
+[[noreturn]] static void child(int report, const int (&fds)[3], const char *work, const Via &via,
+                               const rlimit &fsize, const char *file, char *const argv[], char *const envp[])
+{
+	auto check = [report](bool ok, int step) {
+		if (ok)
+			return;
+		int what[2] = {errno, step};
+		(void)!write(report, what, sizeof what);
+		_exit(127);
+	};
+	// A group of its own, so that a hung run is killed whole, pipeline and all.
+	check(setpgid(0, 0) == 0, 0);
+	for (int fd = 0; fd < 3; fd++) {
+		if (fds[fd] < 0)
+			check(close(fd) == 0 || errno == EBADF, 1);
+		else if (fds[fd] != fd)
+			check(dup2(fds[fd], fd) == fd, 1);
+	}
+	for (int fd : fds)
+		if (fd > 2)
+			close(fd);
+	check(chdir(work) == 0, 2);
+	if (via.unprivileged)
+		check(setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0, 3);
+	// No program under test writes more than the output size limit: one
+	// that runs away is ended by SIGXFSZ instead of filling the disk.
+	check(setrlimit(RLIMIT_FSIZE, &fsize) == 0, 4);
+	for (const auto &[resource, value] : via.limits)
+		check(setrlimit(resource, &value) == 0, 4);
+	execve(file, argv, envp);
+	check(false, 5);
+	_exit(127);
+}
+
 Result run(const Scratch &s, const std::string &name, const std::string &input,
            In in, Out out, double seconds, const Via &via)
 {
+	if (!via.through.empty() && (!via.limits.empty() || via.env))
+		throw std::logic_error("a limit or an environment would hold for the command that starts " + name + " too");
 	fs::path stdin_file = s.root / "stdin", stdout_file = s.root / "stdout",
 	         stderr_file = s.root / "stderr", program = s.bin / name;
 	spill(stdin_file, input);
 	fs::path work = s.work();
 
-	// posix_spawn rather than fork: no copy of this process's (large,
-	// sanitized) address space for every run.
-	posix_spawn_file_actions_t acts;
-	posix_spawn_file_actions_init(&acts);
-	if (in == In::closed)
-		posix_spawn_file_actions_addclose(&acts, 0);
-	else
-		posix_spawn_file_actions_addopen(&acts, 0, in == In::text ? stdin_file.c_str() : work.c_str(), O_RDONLY, 0);
-	if (out == Out::closed)
-		posix_spawn_file_actions_addclose(&acts, 1);
-	else if (out == Out::full)
-		posix_spawn_file_actions_addopen(&acts, 1, "/dev/full", O_WRONLY, 0);
-	else
-		posix_spawn_file_actions_addopen(&acts, 1, stdout_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-	posix_spawn_file_actions_addopen(&acts, 2, stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-	posix_spawn_file_actions_addchdir_np(&acts, work.c_str());
-	std::vector<std::string> args = via;
+	// Everything the child needs is made before the fork.
+	std::vector<std::string> args = via.through;
+	rlim_t stack = 0;
+	for (const auto &[resource, value] : via.limits)
+		if (resource == RLIMIT_STACK)
+			stack = value.rlim_cur;
 	if (!s.emulator.empty()) {
 		std::istringstream words(s.emulator);
 		for (std::string word; words >> word;)
 			args.push_back(word);
-		for (const std::string &arg : via)
-			if (arg.starts_with("--stack=")) {
-				// At most 1 GiB, more than any program here can use.
-				unsigned long long bytes = std::stoull(arg.substr(8));
-				args.insert(args.end(), {"-s", std::to_string(std::min(bytes, 1ULL << 30))});
-			}
+		// At most 1 GiB, more than any program here can use.
+		if (stack)
+			args.insert(args.end(), {"-s", std::to_string(std::min<rlim_t>(stack, 1ULL << 30))});
 	}
-	std::string path = program.string();
-	args.push_back(args.empty() ? name : path);
-	std::vector<char *> argv;
+	args.push_back(args.empty() ? name : program.string());
+	args.insert(args.end(), via.args.begin(), via.args.end());
+	std::string file = via.through.empty() && s.emulator.empty() ? program.string() : where(args[0]);
+	std::vector<char *> argv, envp;
 	for (std::string &arg : args)
 		argv.push_back(arg.data());
 	argv.push_back(nullptr);
-	pid_t pid;
-	// A group of its own, so that a hung run is killed whole, pipeline and all.
-	posix_spawnattr_t attr;
-	posix_spawnattr_init(&attr);
-	posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-	// No program under test writes more than the output size limit: one that
-	// runs away is ended by SIGXFSZ instead of filling the disk. The child
-	// inherits the soft limit; this process gets its own back at once.
+	std::vector<std::string> env = via.env.value_or(std::vector<std::string>{});
+	for (std::string &variable : env)
+		envp.push_back(variable.data());
+	envp.push_back(nullptr);
 	rlimit fsize;
 	getrlimit(RLIMIT_FSIZE, &fsize);
-	rlimit capped = fsize;
-	capped.rlim_cur = std::min<rlim_t>(fsize.rlim_max, output_limit);
-	setrlimit(RLIMIT_FSIZE, &capped);
-	int failed = posix_spawnp(&pid, args.size() == 1 ? path.c_str() : args[0].c_str(), &acts, &attr, argv.data(), environ);
-	setrlimit(RLIMIT_FSIZE, &fsize);
-	posix_spawnattr_destroy(&attr);
-	posix_spawn_file_actions_destroy(&acts);
-	if (failed)
-		throw std::runtime_error("cannot start " + program.string() + ": " + std::strerror(failed));
+	fsize.rlim_cur = std::min<rlim_t>(fsize.rlim_max, output_limit);
+
+	auto open_file = [](const char *path, int flags) {
+		int fd = open(path, flags | O_CLOEXEC, 0644);
+		if (fd < 0)
+			throw std::runtime_error(std::string("cannot open ") + path + ": " + std::strerror(errno));
+		return fd;
+	};
+	int fds[3] = {
+		in == In::closed ? -1 : open_file(in == In::text ? stdin_file.c_str() : work.c_str(), O_RDONLY),
+		out == Out::closed ? -1
+		: out == Out::full ? open_file("/dev/full", O_WRONLY)
+		                   : open_file(stdout_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC),
+		open_file(via.full_stderr ? "/dev/full" : stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC),
+	};
+	int report[2];
+	if (pipe2(report, O_CLOEXEC) != 0)
+		throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+	pid_t pid = fork();
+	if (pid == 0)
+		child(report[1], fds, work.c_str(), via, fsize, file.c_str(), argv.data(), via.env ? envp.data() : environ);
+	for (int fd : fds)
+		if (fd >= 0)
+			close(fd);
+	close(report[1]);
+	int what[2];
+	ssize_t got = pid < 0 ? 0 : read(report[0], what, sizeof what);
+	close(report[0]);
+	if (pid < 0)
+		throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+	if (got == sizeof what) {
+		waitpid(pid, nullptr, 0);
+		const char *steps[] = {"setpgid", "dup2", "chdir", "setuid", "setrlimit", "execve"};
+		throw std::runtime_error("cannot start " + program.string() + ": " + steps[what[1]] + ": " + std::strerror(what[0]));
+	}
 
 	Result r;
 	auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -194,8 +262,6 @@ long pagesize()
 	return size;
 }
 
-const Via setpriv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
-
 std::string no_unprivileged_user()
 {
 	if (geteuid() != 0)
@@ -204,8 +270,12 @@ std::string no_unprivileged_user()
 		Scratch s;
 		s.bin = "/bin";
 		s.emulator.clear();
-		Result r = run(s, "true", "", In::text, Out::capture, 10, setpriv);
-		return r.status == 0 ? "" : "running as root, and setpriv cannot take uid 65534: " + r.err;
+		try {
+			Result r = run(s, "true", "", In::text, Out::capture, 10, Via{.unprivileged = true});
+			return r.status == 0 ? "" : "running as root, and true fails as uid 65534: " + r.err;
+		} catch (const std::runtime_error &e) {
+			return "running as root, and uid 65534 cannot be taken: " + std::string(e.what());
+		}
 	}();
 	return why;
 }
@@ -223,7 +293,7 @@ Via unprivileged(Scratch &s, const std::string &name)
 			throw std::runtime_error("cannot give " + e.path().string() + " away: " + std::strerror(errno));
 	if (chown(s.root.c_str(), 65534, 65534) != 0)
 		throw std::runtime_error("cannot give " + s.root.string() + " away: " + std::strerror(errno));
-	return setpriv;
+	return Via{.unprivileged = true};
 }
 
 Answer solve(const std::string &name, const std::optional<std::string> &input, const Via &via)

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -45,9 +48,22 @@ std::string example(const std::string &name);
 std::string slurp(const fs::path &file);
 void spill(const fs::path &file, const std::string &bytes);
 
-// A command that starts the program under other conditions, such as
-// {"prlimit", "--nofile=3", "--"}; empty for none.
-using Via = std::vector<std::string>;
+// The conditions a program is started under. The harness sets them itself,
+// in the child between fork and exec, so that they hold for the program
+// (and an emulator, where there is one) and for no other program.
+struct Via {
+	std::vector<std::string> args{};              // the program's arguments
+	std::vector<std::pair<int, rlimit>> limits{}; // setrlimit's resources and limits
+	std::optional<std::vector<std::string>> env{}; // its whole environment; this one's when unset
+	bool unprivileged = false;                    // uid and gid 65534, no supplementary groups
+	bool full_stderr = false;                     // standard error on /dev/full
+	// A command that starts the program, given as its "$0": a shell for a
+	// pipeline. It may not be combined with limits or an environment.
+	std::vector<std::string> through{};
+};
+
+// A limit on `resource`: `soft`, and the same hard limit unless one is given.
+Via limit(int resource, rlim_t soft, std::optional<rlim_t> hard = {});
 
 // The most a program under test may write into a file, its captured
 // standard output included: far above what any test expects.
@@ -56,8 +72,8 @@ constexpr unsigned long long output_limit = 64ULL << 20;
 // Starts program `name` in s.work() with `input` as its standard input and
 // waits for it, killing it after `seconds`, and ending it by SIGXFSZ once it
 // writes output_limit bytes into a file. Through an emulator, a stack
-// limit that `via` sets with prlimit is given to the emulator as the size
-// of the program's stack, which would otherwise be 8 MiB whatever the limit.
+// limit in `via` is given to the emulator as the size of the program's
+// stack, which would otherwise be 8 MiB whatever the limit.
 Result run(const Scratch &s, const std::string &name, const std::string &input,
            In in = In::text, Out out = Out::capture, double seconds = 10, const Via &via = {});
 
@@ -73,8 +89,8 @@ std::string no_unprivileged_user();
 
 // Prepares s to run a copy of program `name` as an unprivileged user (uid and
 // gid 65534, no supplementary groups), so that permissions apply even when
-// the suite runs as root: s's files become that user's. Returns the command
-// that starts it; nothing is needed when the suite is not root.
+// the suite runs as root: s's files become that user's. Returns the
+// conditions that start it so; none are needed when the suite is not root.
 Via unprivileged(Scratch &s, const std::string &name);
 
 // One run as a caller makes it, in a fresh folder, started through `via`. A
