@@ -6,10 +6,12 @@ set(LIBGCC_LICENCE "GPL-3.0-or-later WITH GCC-exception-3.1") # GCC's runtime, i
 file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/cyclonedx cyclonedx REGEX "^[^#]")
 string(REGEX REPLACE ".* " "" schemas "${cyclonedx}")
 list(JOIN PROCESSORS " " processors)
+list(JOIN EMULATORS " " emulators)
 file(WRITE ${CMAKE_BINARY_DIR}/release.facts
   "name='${PROJECT_NAME}'\nversion='${PROJECT_VERSION}'\nrelease='${RELEASE_NUMBER}'\n"
   "licence_ours='${LICENCE}'\nlicence_libgcc='${LIBGCC_LICENCE}'\n"
   "commit='${COMMIT}'\nepoch='${EPOCH}'\nnative='${CMAKE_SYSTEM_PROCESSOR}'\nprocessors='${processors}'\n"
+  "emulators='${emulators}'\n"
   "programs='${PROGRAM_LIST}'\nsource='${PROJECT_SOURCE_DIR}'\ncxx='${CMAKE_CXX_COMPILER}'\nschemas='${schemas}/schema'\n")
 
 # What writing and checking the release takes besides the build's tools.

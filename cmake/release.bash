@@ -14,6 +14,8 @@ record=$name-$version-linux-buildinfo.txt     # the build record
 # shellcheck source=processors.bash
 . "$(dirname "${BASH_SOURCE[0]}")/processors.bash"
 
+# emulator P: the qemu-user that runs processor P's programs, as configuring found it.
+emulator() { local e; for e in ${fact[emulators]}; do [ "${e%%=*}" != "$1" ] || echo "${e#*=}"; done; }
 folder() { echo "$name-$version-linux-$1"; } # folder P: P's release folder, its tarball without .tar.gz
 deb_file() { echo "${name}_$version-${release}_$(processor "$1" debian).deb"; }
 rpm_file() { echo "$name-$version-$release.$1.rpm"; }
