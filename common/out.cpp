@@ -39,8 +39,9 @@ void fail(const char *what, int e, const char *file)
 	// pieces are joined by hand: formatted printing would link in far more
 	// code than the answers need.
 	char msg[256];
-	// Cut short rather than overrun, one byte before the end; if even this
-	// cannot be written, the status still tells.
+	// Cut short rather than overrun, one byte before the end, which is kept
+	// for the line feed; if even this cannot be written, the status still
+	// tells.
 	const char *end = msg + sizeof msg - 1;
 	char *p = join(msg, end, progname);
 	p = join(p, end, ": ");
@@ -51,7 +52,7 @@ void fail(const char *what, int e, const char *file)
 	}
 	p = join(p, end, ": ");
 	p = join(p, end, strerror(e));
-	p = join(p, end, "\n");
+	*p++ = '\n';
 	whole(2, msg, static_cast<size_t>(p - msg));
 	// No stdio stream is ever used, so exit flushes nothing.
 	exit(1);

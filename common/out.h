@@ -23,5 +23,6 @@ void answer(wide v, const char *end = "\n");
 
 // Writes "NAME: WHAT: REASON" (REASON the C library's text for error number
 // e), or "NAME: WHAT FILE: REASON" where a file is given, and a line feed on
-// standard error, and exits with status 1. The line is cut at 255 bytes.
+// standard error, and exits with status 1. The line is cut at 255 bytes,
+// before its line feed.
 [[noreturn]] void fail(const char *what, int e, const char *file = nullptr);

@@ -3,10 +3,9 @@
 
 #include <sys/auxv.h>
 
-// From the auxiliary vector, which Linux always fills in; where it is not
-// given, the largest page any of our processors uses, 64 KiB.
-inline unsigned long pagesize()
-{
-	unsigned long page = getauxval(AT_PAGESZ);
-	return page ? page : 65536;
-}
+// The largest page any of our processors uses.
+constexpr unsigned long largest_page = 65536;
+
+// From the auxiliary vector, which Linux always fills in; 0 where it is not
+// given, which each user of it rounds to its own safe side.
+inline unsigned long pagesize() { return getauxval(AT_PAGESZ); }

@@ -30,7 +30,11 @@ extern "C" const Ehdr __ehdr_start;
 {
 	auto base = reinterpret_cast<uintptr_t>(&__ehdr_start); // the header's address is 0 in the file
 	auto *ph = reinterpret_cast<const Phdr *>(base + __ehdr_start.e_phoff);
+	// Rounding by a page larger than the kernel's could reach past the
+	// segment, into the program's code: with no page size, nothing is sealed.
 	uintptr_t page = pagesize();
+	if (page == 0)
+		return;
 	for (int i = 0; i < __ehdr_start.e_phnum; i++)
 		if (ph[i].p_type == PT_GNU_RELRO) {
 			// Whole pages only, as the loader does: the linker ends the

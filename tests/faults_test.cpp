@@ -6,13 +6,28 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "out.h"
+
+const char progname[] = "tests"; // what fail() reports begin with here
 
 namespace {
+
+// A report longer than its buffer is cut at 255 bytes and still ends with
+// its line feed: one line of 256 bytes in all.
+TEST(FailureReport, CutShortStillOneLine)
+{
+	std::string file(300, 'f');
+	EXPECT_EXIT(fail("cannot open", ENOENT, file.c_str()), testing::ExitedWithCode(1),
+	            "^tests: cannot open f{236}\n$");
+	EXPECT_EXIT(fail("cannot open", ENOENT, "x.in"), testing::ExitedWithCode(1),
+	            "^tests: cannot open x.in: No such file or directory\n$");
+}
 
 // The smallest stack every program answers from; the sanitizer runtime needs
 // more for itself, and so does an emulator, which runs on the same stack.
@@ -216,7 +231,8 @@ TEST(SmallStack, PellmodNeverOverflows)
 		const char *n;
 		Expect expect;
 		std::size_t environment = 0;
-		rlim_t hard = 0; // the hard limit, when not the same as the soft one
+		rlim_t hard = 0;           // the hard limit, when not the same as the soft one
+		std::size_t argument = 0;  // an argument of that many bytes, with no environment
 	} rows[] = {
 		{65536, "1000", either},
 		{65536, "10000", refuses},
@@ -242,6 +258,9 @@ TEST(SmallStack, PellmodNeverOverflows)
 		// whose own environment it is on the machine's stack.
 		{65536, "180", SANITIZED ? unseen : *EMULATOR ? unseen : runs, 44000},
 		{65536, "1300", SANITIZED ? unseen : *EMULATOR ? unseen : refuses, 44000},
+		// An argument shares the stack as the environment does.
+		{65536, "180", SANITIZED ? unseen : *EMULATOR ? unseen : runs, 0, 0, 44000},
+		{65536, "1300", SANITIZED ? unseen : *EMULATOR ? unseen : refuses, 0, 0, 44000},
 	};
 	for (const auto &row : rows) {
 		if (row.expect == unseen)
@@ -250,10 +269,15 @@ TEST(SmallStack, PellmodNeverOverflows)
 		Via via = limit(RLIMIT_STACK, row.limit, row.hard ? row.hard : row.limit);
 		if (row.environment)
 			via.env = {{"BIG=" + std::string(row.environment, 'x')}};
+		if (row.argument) {
+			via.env.emplace();
+			via.args = {std::string(row.argument, 'x')};
+		}
 		Result r = run(s, "pellmod", row.n, In::text, Out::capture, 1, via);
 		bool refused = r.status == 0 && r.out == "\n" && r.err.empty();
 		EXPECT_TRUE(row.expect == runs ? r.hung : row.expect == refuses ? refused : r.hung || refused)
-		        << "stack " << row.limit << ", n = " << row.n << ", environment " << row.environment << ": status " << r.status
+		        << "stack " << row.limit << ", n = " << row.n << ", environment " << row.environment
+		        << ", argument " << row.argument << ": status " << r.status
 		        << ", stderr " << r.err;
 	}
 }
@@ -297,6 +321,23 @@ TEST(SmallAddressSpace, EveryProgramAnswers)
 		Answer a = solve(name, example(name), limit(RLIMIT_AS, 524288));
 		EXPECT_EQ(a.answer, solve(name, example(name)).answer) << name << " under 512 KiB of address space";
 		EXPECT_EQ(a.r.status, 0) << name << " under 512 KiB of address space";
+	}
+}
+
+// Where the system refuses to make the relocated data read-only, every
+// program says so and stops before it reads or writes anything.
+TEST(Seal, RefusedIsReported)
+{
+	if (!SEALED)
+		GTEST_SKIP() << "built without RELRO applied at the start";
+	for (const std::string &name : programs()) {
+		Answer a = solve(name, example(name), Via{.refuse = {{SYS_mprotect, ENOMEM}}});
+		EXPECT_EQ(a.r.status, 1) << name;
+		EXPECT_EQ(a.r.err, name + ": cannot make the relocated data read-only: " + reason("ENOMEM") + "\n");
+		EXPECT_EQ(a.r.out, "") << name;
+		if (named(name)) {
+			EXPECT_EQ(a.answer, std::string(100, 'x') + "\n") << name << " touched its old " << name << ".out";
+		}
 	}
 }
 

@@ -15,7 +15,11 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <cstddef>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -116,8 +120,8 @@ static std::string where(const std::string &command)
 // The child's part, between fork and exec: only system calls, each checked.
 // What failed is written to `report` as an errno and the step, and the
 // child ends with status 127.
-[[noreturn]] static void child(int report, const int (&fds)[3], const char *work, const Via &via,
-                               const rlimit &fsize, const char *file, char *const argv[], char *const envp[])
+[[noreturn]] static void child(int report, const int (&fds)[3], const char *work, const Via &via, const rlimit &fsize,
+                               const sock_fprog &refuse, const char *file, char *const argv[], char *const envp[])
 {
 	auto check = [report](bool ok, int step) {
 		if (ok)
@@ -145,8 +149,10 @@ static std::string where(const std::string &command)
 	check(setrlimit(RLIMIT_FSIZE, &fsize) == 0, 4);
 	for (const auto &[resource, value] : via.limits)
 		check(setrlimit(resource, &value) == 0, 4);
+	if (!via.refuse.empty())
+		check(prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &refuse) == 0, 5);
 	execve(file, argv, envp);
-	check(false, 5);
+	check(false, 6);
 	_exit(127);
 }
 
@@ -185,6 +191,15 @@ Result run(const Scratch &s, const std::string &name, const std::string &input,
 	for (std::string &variable : env)
 		envp.push_back(variable.data());
 	envp.push_back(nullptr);
+	// A filter that fails each refused system call with its error number;
+	// the tests that use it run natively, so the numbers are this machine's.
+	std::vector<sock_filter> filter = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+	for (auto [call, error] : via.refuse) {
+		filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(call), 0, 1));
+		filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (error & SECCOMP_RET_DATA)));
+	}
+	filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+	sock_fprog refuse = {static_cast<unsigned short>(filter.size()), filter.data()};
 	rlimit fsize;
 	getrlimit(RLIMIT_FSIZE, &fsize);
 	fsize.rlim_cur = std::min<rlim_t>(fsize.rlim_max, output_limit);
@@ -207,7 +222,7 @@ Result run(const Scratch &s, const std::string &name, const std::string &input,
 		throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
 	pid_t pid = fork();
 	if (pid == 0)
-		child(report[1], fds, work.c_str(), via, fsize, file.c_str(), argv.data(), via.env ? envp.data() : environ);
+		child(report[1], fds, work.c_str(), via, fsize, refuse, file.c_str(), argv.data(), via.env ? envp.data() : environ);
 	for (int fd : fds)
 		if (fd >= 0)
 			close(fd);
@@ -219,7 +234,7 @@ Result run(const Scratch &s, const std::string &name, const std::string &input,
 		throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
 	if (got == sizeof what) {
 		waitpid(pid, nullptr, 0);
-		const char *steps[] = {"setpgid", "dup2", "chdir", "setuid", "setrlimit", "execve"};
+		const char *steps[] = {"setpgid", "dup2", "chdir", "setuid", "setrlimit", "seccomp", "execve"};
 		throw std::runtime_error("cannot start " + program.string() + ": " + steps[what[1]] + ": " + std::strerror(what[0]));
 	}
 

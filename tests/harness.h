@@ -57,6 +57,7 @@ struct Via {
 	std::optional<std::vector<std::string>> env{}; // its whole environment; this one's when unset
 	bool unprivileged = false;                    // uid and gid 65534, no supplementary groups
 	bool full_stderr = false;                     // standard error on /dev/full
+	std::vector<std::pair<long, int>> refuse{};  // system calls that fail with that error number
 	// A command that starts the program, given as its "$0": a shell for a
 	// pipeline. It may not be combined with limits or an environment.
 	std::vector<std::string> through{};

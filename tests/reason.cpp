@@ -15,7 +15,7 @@ int main(int argc, char **argv)
 	static const struct {
 		const char *name;
 		int e;
-	} errors[] = {{"EIO", EIO}, {"ELOOP", ELOOP}, {"EMFILE", EMFILE}};
+	} errors[] = {{"EIO", EIO}, {"ELOOP", ELOOP}, {"EMFILE", EMFILE}, {"ENOMEM", ENOMEM}};
 	if (argc != 2)
 		return 2;
 	if (strcmp(argv[1], "PAGESIZE") == 0) {
