@@ -9,7 +9,8 @@ commit=${fact[commit]} epoch=${fact[epoch]}    # the commit and its time, the ti
 native=${fact[native]} processors=${fact[processors]} # this machine's processor; all released, by spaces
 programs=${fact[programs]} source=${fact[source]} # the build's list of programs; the source folder
 cxx=${fact[cxx]} schemas=${fact[schemas]}     # this machine's compiler; CycloneDX's schemas
-licence="${fact[licence_ours]} AND ${fact[licence_libgcc]}" # of the packages: ours and libgcc's
+licence_ours=${fact[licence_ours]} licence="${fact[licence_ours]} AND ${fact[licence_libgcc]}" # ours; the packages', with libgcc's
+prefix=${fact[prefix]} description=${fact[description]} # where the packages install; the one-line description
 record=$name-$version-linux-buildinfo.txt     # the build record
 # shellcheck source=processors.bash
 . "$(dirname "${BASH_SOURCE[0]}")/processors.bash"
@@ -20,9 +21,9 @@ folder() { echo "$name-$version-linux-$1"; } # folder P: P's release folder, its
 deb_file() { echo "${name}_$version-${release}_$(processor "$1" debian).deb"; }
 rpm_file() { echo "$name-$version-$release.$1.rpm"; }
 names() { awk '{ print $1 }' "$programs"; } # the programs' names, a line each
-# fixed TREE: folders and programs (in bin/ or opt/NAME/bin/) 0755, other files 0644, all the release's time.
+# fixed TREE: folders and programs (in bin/ or PREFIX/bin/) 0755, other files 0644, all the release's time.
 fixed() {
 	find "$1" -type d -exec chmod 0755 {} + -o -type f -exec chmod 0644 {} +
-	find "$1" -type f \( -path "$1/bin/*" -o -path "$1/opt/$name/bin/*" \) -exec chmod 0755 {} +
+	find "$1" -type f \( -path "$1/bin/*" -o -path "$1$prefix/bin/*" \) -exec chmod 0755 {} +
 	find "$1" -exec touch -h -d "@$epoch" {} +
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
-#include <span>
 #include <string>
 
 #include "cases.h"
@@ -28,7 +27,8 @@ TEST_P(Answers, Exact)
 	}
 }
 
-const Case bridge[] = {
+// One table for every program, a row a run, each row naming its program.
+const Case answers[] = {
 	{"bridge", "whole", "100 4 6", "80.00\n"},
 	{"bridge", "thirds_down", "1 1 2", "99.33\n"},
 	{"bridge", "thirds_up", "2 1 2", "98.67\n"},
@@ -56,10 +56,7 @@ const Case bridge[] = {
 	{"bridge", "clamped_then_rest_zero", "-99999999999 4 6", "inf\n"},
 	{"bridge", "letters_read_as_zero", "abc 4 6", "0.00\n"},
 	{"bridge", "quotient_in_double", "-16777217 1 0", "33554534.00\n"},
-};
-INSTANTIATE_TEST_SUITE_P(bridge, Answers, testing::ValuesIn(bridge), label);
 
-const Case snail[] = {
 	{"snail", "rounded_up", "10 3 1", "5\n"},
 	{"snail", "exact_not_rounded", "10 4 1", "3\n"},
 	{"snail", "exact_six", "20 5 2", "6\n"},
@@ -76,10 +73,7 @@ const Case snail[] = {
 	{"snail", "large_rounded_up", "2147483647 2 0", "1073741824\n"},
 	{"snail", "rate_beyond_32_bits", "2147483647 2147483646 -2", "2\n"},
 	{"snail", "values_read_as_32_bits", "3000000000 1 0", "-1\n"},
-};
-INSTANTIATE_TEST_SUITE_P(snail, Answers, testing::ValuesIn(snail), label);
 
-const Case level[] = {
 	{"level", "first", "1", "1"},
 	{"level", "second", "2", "2"},
 	{"level", "third", "3", "4"},
@@ -95,10 +89,7 @@ const Case level[] = {
 	{"level", "largest", "9223372036854775807", ""},
 	{"level", "smallest", "-9223372036854775808", ""},
 	{"level", "clamped", "99999999999999999999", ""},
-};
-INSTANTIATE_TEST_SUITE_P(level, Answers, testing::ValuesIn(level), label);
 
-const Case ab[] = {
 	{"ab", "positive", "3 4", "12\n"},
 	{"ab", "one_negative", "-3 4", "-12\n"},
 	{"ab", "two_negative", "-3 -4", "12\n"},
@@ -115,10 +106,7 @@ const Case ab[] = {
 	{"ab", "block_of_zeros", "10000000000 1000000000", "10000000000000000000\n"},
 	{"ab", "zeros_at_front_of_block", "-10000000000 1000000001", "-10000000010000000000\n"},
 	{"ab", "clamped_then_rest_zero", "99999999999999999999 2", "0\n"},
-};
-INSTANTIATE_TEST_SUITE_P(ab, Answers, testing::ValuesIn(ab), label);
 
-const Case pairecho[] = {
 	{"pairecho", "two_numbers", "3 4", "3\n4\n"},
 	{"pairecho", "letters_skipped", "-12abc7", "-12\n7\n"},
 	{"pairecho", "spaces_then_letters", "   -12abc7", "-12\n7\n"},
@@ -143,10 +131,7 @@ const Case pairecho[] = {
 	{"pairecho", "saturates_high", "2147483648 99999999999999999999", "2147483647\n2147483647\n"},
 	{"pairecho", "smallest_then_below", "-2147483648 -2147483649", "-2147483648\n-2147483648\n"},
 	{"pairecho", "long_negative", "-000099999999999999999999999 1", "-2147483648\n1\n"},
-};
-INSTANTIATE_TEST_SUITE_P(pairecho, Answers, testing::ValuesIn(pairecho), label);
 
-const Case ceilsquare[] = {
 	{"ceilsquare", "zero", "0", "0\n"},
 	{"ceilsquare", "one", "1", "1\n"},
 	{"ceilsquare", "two", "2", "4\n"},
@@ -165,10 +150,7 @@ const Case ceilsquare[] = {
 	{"ceilsquare", "clamped", "99999999999", "2147488281\n"},
 	{"ceilsquare", "minus_one", "-1", "0\n"},
 	{"ceilsquare", "smallest", "-2147483648", "0\n"},
-};
-INSTANTIATE_TEST_SUITE_P(ceilsquare, Answers, testing::ValuesIn(ceilsquare), label);
 
-const Case threes[] = {
 	{"threes", "ten", "10", "3 6 9 \n"},
 	{"threes", "nine_included", "9", "3 6 9 \n"},
 	{"threes", "eleven", "11", "3 6 9 \n"},
@@ -182,10 +164,7 @@ const Case threes[] = {
 	{"threes", "second_digit", "30", "3 6 9 12 15 18 21 24 27 30 \n"},
 	{"threes", "third_digit", "105", "3 6 9 12 15 18 21 24 27 30 33 36 39 42 45 48 51 54 57 60 63 66 69 72 75 "
 	                                  "78 81 84 87 90 93 96 99 102 105 \n"},
-};
-INSTANTIATE_TEST_SUITE_P(threes, Answers, testing::ValuesIn(threes), label);
 
-const Case pellmod[] = {
 	{"pellmod", "first", "1", "1\n"},
 	{"pellmod", "second", "2", "2\n"},
 	{"pellmod", "third", "3", "5\n"},
@@ -209,10 +188,7 @@ const Case pellmod[] = {
 	{"pellmod", "smallest", "-2147483648", "\n"},
 	{"pellmod", "beyond_bound", "10001", "\n"},
 	{"pellmod", "largest", "2147483647", "\n"},
-};
-INSTANTIATE_TEST_SUITE_P(pellmod, Answers, testing::ValuesIn(pellmod), label);
 
-const Case reachcount[] = {
 	{"reachcount", "equal_to_limit_counts", "100 200 150 140 129 134 167 198 200 111 110", "5\n"},
 	{"reachcount", "none", "41 50 60 70 80 90 100 200 300 400 10", "0\n"},
 	{"reachcount", "all_equal", "40 40 40 40 40 40 40 40 40 40 10", "10\n"},
@@ -228,10 +204,7 @@ const Case reachcount[] = {
 	 "-2147483648 -2147483618 -2147483617 0 0 0 0 0 0 0 -2147483648", "2\n"},
 	{"reachcount", "values_on_lines", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n-20\n", "10\n"},
 	{"reachcount", "empty", "", "10\n"},
-};
-INSTANTIATE_TEST_SUITE_P(reachcount, Answers, testing::ValuesIn(reachcount), label);
 
-const Case tiermul[] = {
 	{"tiermul", "below_fifty", "49", "490\n"},
 	{"tiermul", "fifty", "50", "400\n"},
 	{"tiermul", "ninety_nine", "99", "792\n"},
@@ -248,10 +221,7 @@ const Case tiermul[] = {
 	{"tiermul", "one_below_smallest", "-2147483649", "-21474836480\n"},
 	{"tiermul", "one_above_largest", "2147483648", "15032385529\n"},
 	{"tiermul", "letters", "abc", "0\n"},
-};
-INSTANTIATE_TEST_SUITE_P(tiermul, Answers, testing::ValuesIn(tiermul), label);
 
-const Case sum3[] = {
 	{"sum3", "small", "1 2 3", "6\n"},
 	{"sum3", "to_zero", "-1 -2 3", "0\n"},
 	{"sum3", "beyond_32_bits", "3000000000 3000000000 3000000000", "9000000000\n"},
@@ -272,7 +242,7 @@ const Case sum3[] = {
 	{"sum3", "three_smallest", "-9223372036854775808 -9223372036854775808 -9223372036854775808",
 	 "-27670116110564327424\n"},
 };
-INSTANTIATE_TEST_SUITE_P(sum3, Answers, testing::ValuesIn(sum3), label);
+INSTANTIATE_TEST_SUITE_P(answers, Answers, testing::ValuesIn(answers), label);
 
 // Every program of the build has an example and rows here, and every row
 // names one of them.
@@ -283,11 +253,8 @@ TEST(ProgramList, EveryProgramHasAnswers)
 		listed.insert(name);
 		EXPECT_FALSE(example(name).empty()) << name << " has no example input";
 	}
-	const std::span<const Case> tables[] = {bridge, snail, level, ab, pairecho, ceilsquare,
-	                                        threes, pellmod, reachcount, tiermul, sum3};
-	for (std::span<const Case> table : tables)
-		for (const Case &c : table)
-			tested.insert(c.program);
+	for (const Case &c : answers)
+		tested.insert(c.program);
 	EXPECT_EQ(tested, listed);
 }
 
