@@ -1,7 +1,6 @@
 #include "out.h"
 
 #include <errno.h>
-#include <stdlib.h>
 #include <string.h>
 
 #include <unistd.h>
@@ -54,14 +53,28 @@ void fail(const char *what, int e, const char *file)
 	p = join(p, end, strerror(e));
 	*p++ = '\n';
 	whole(2, msg, static_cast<size_t>(p - msg));
-	// No stdio stream is ever used, so exit flushes nothing.
-	exit(1);
+	// No stdio stream is ever used, so there is nothing to flush, and the
+	// output is not closed after a failure: that could report twice.
+	_exit(1);
 }
+
+// Set by the first write: a program that wrote its answer closes its output
+// at exit. (The tests link this file too, and never close theirs.)
+static bool wrote;
 
 void put(const char *p, size_t n)
 {
+	wrote = true;
 	if (int e = whole(1, p, n))
 		fail("write error", e);
+}
+
+// Some file systems (NFS, a full quota) report a failed write only when the
+// file is closed: the answer is not written until close(2) says so.
+[[gnu::destructor]] static void close_stdout()
+{
+	if (wrote && close(1) != 0)
+		fail("write error", errno);
 }
 
 void answer(wide v, const char *end)

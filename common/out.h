@@ -1,8 +1,9 @@
 // Output shared by every program: the answer goes to standard output in
 // whole blocks, and output that cannot be written ends the program with
-// status 1 instead of being lost without notice. Every failure is reported
-// with write(2) from a small buffer, so that a report needs no more stack
-// than an answer does.
+// status 1 instead of being lost without notice. Once written, standard
+// output is closed at exit, and a close that fails is a write error too.
+// Every failure is reported with write(2) from a small buffer, so that a
+// report needs no more stack than an answer does.
 #pragma once
 
 #include <stddef.h>

@@ -324,19 +324,35 @@ TEST(SmallAddressSpace, EveryProgramAnswers)
 	}
 }
 
-// Where the system refuses to make the relocated data read-only, every
-// program says so and stops before it reads or writes anything.
-TEST(Seal, RefusedIsReported)
+// Where the system refuses a call, every program says so in one line with
+// status 1: making the relocated data read-only, before it reads or writes
+// anything; closing its output, after its answer, since some file systems
+// report a failed write only there.
+TEST(Refused, EveryProgramReports)
 {
-	if (!SEALED)
-		GTEST_SKIP() << "built without RELRO applied at the start";
-	for (const std::string &name : programs()) {
-		Answer a = solve(name, example(name), Via{.refuse = {{SYS_mprotect, ENOMEM}}});
-		EXPECT_EQ(a.r.status, 1) << name;
-		EXPECT_EQ(a.r.err, name + ": cannot make the relocated data read-only: " + reason("ENOMEM") + "\n");
-		EXPECT_EQ(a.r.out, "") << name;
-		if (named(name)) {
-			EXPECT_EQ(a.answer, std::string(100, 'x') + "\n") << name << " touched its old " << name << ".out";
+	const struct {
+		long call;
+		int error;
+		const char *reason;  // the error's name
+		const char *report;
+		bool answered;       // the answer was written before the call
+	} rows[] = {
+		{SYS_mprotect, ENOMEM, "ENOMEM", "cannot make the relocated data read-only", false},
+		{SYS_close, EIO, "EIO", "write error", true},
+	};
+	for (const auto &row : rows) {
+		if (row.call == SYS_mprotect && !SEALED)
+			continue; // built without RELRO applied at the start
+		for (const std::string &name : programs()) {
+			Answer a = solve(name, example(name), Via{.refuse = {{row.call, row.error}}});
+			std::string what = name + " refused " + row.reason + " by " + std::to_string(row.call);
+			EXPECT_EQ(a.r.status, 1) << what;
+			EXPECT_EQ(a.r.err, name + ": " + row.report + ": " + reason(row.reason) + "\n") << what;
+			std::string answer = row.answered ? solve(name, example(name)).answer : "";
+			EXPECT_EQ(a.r.out, named(name) ? "" : answer) << what;
+			if (named(name)) {
+				EXPECT_EQ(a.answer, row.answered ? answer : std::string(100, 'x') + "\n") << what;
+			}
 		}
 	}
 }
