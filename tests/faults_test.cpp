@@ -219,10 +219,11 @@ TEST_P(Streams, ReadErrorFails)
 INSTANTIATE_TEST_SUITE_P(console, Streams, testing::ValuesIn(programs("console")), by_name);
 
 // pellmod under small stacks: an n the stack has room for runs on (still
-// going after a second), a larger one writes a line feed alone at once;
-// nothing is killed by a signal. Where the sanitizer build needs twice the
-// stack, either is right. A row may give the program an environment of
-// that many bytes alone, which shares the stack.
+// going after 0.3 s, long after a recursion that goes all the way down at
+// once would have overflowed), a larger one writes a line feed alone at
+// once; nothing is killed by a signal. Where the sanitizer build needs
+// twice the stack, either is right. A row may give the program an
+// environment of that many bytes alone, which shares the stack.
 TEST(SmallStack, PellmodNeverOverflows)
 {
 	enum Expect { runs, refuses, either, unseen };
@@ -273,7 +274,7 @@ TEST(SmallStack, PellmodNeverOverflows)
 			via.env.emplace();
 			via.args = {std::string(row.argument, 'x')};
 		}
-		Result r = run(s, "pellmod", row.n, In::text, Out::capture, 1, via);
+		Result r = run(s, "pellmod", row.n, In::text, Out::capture, 0.3, via);
 		bool refused = r.status == 0 && r.out == "\n" && r.err.empty();
 		EXPECT_TRUE(row.expect == runs ? r.hung : row.expect == refuses ? refused : r.hung || refused)
 		        << "stack " << row.limit << ", n = " << row.n << ", environment " << row.environment
