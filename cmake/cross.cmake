@@ -1,6 +1,6 @@
 # cross_tree(NAME): the programs for the processor NAME, built with its cross
-# compiler and musl in the tree NAME inside this one, alike for the tests
-# (CROSS) and the release (PACKAGES). The target programs-NAME builds them
+# compiler and musl in the tree TREES/NAME, alike for the tests (CROSS) and
+# the release (PACKAGES). The target programs-NAME builds them
 # and `reason` (and musl first, where it comes from the source package) and
 # installs them stripped into NAME/stage. Where a tool is missing, it sets
 # CROSS_MISSING to a line that names it, and configures nothing.
@@ -20,7 +20,7 @@ function(cross_tree name)
   find_file(CROSS_MUSL_${name} musl-gcc.specs PATHS ${PROCESSOR_LIB} NO_DEFAULT_PATH)
   set(specs ${CROSS_MUSL_${name}})
   if(NOT specs)
-    set(specs ${CMAKE_BINARY_DIR}/${name}-musl/lib/musl-gcc.specs)
+    set(specs ${TREES}/${name}-musl/lib/musl-gcc.specs)
     find_program(DPKG_SOURCE dpkg-source)
     execute_process(COMMAND apt-get source --print-uris musl RESULT_VARIABLE no_source OUTPUT_QUIET ERROR_QUIET)
     if(NOT DPKG_SOURCE OR no_source)
@@ -37,7 +37,7 @@ function(cross_tree name)
 
   # Every setting a user sees (each cache entry not marked advanced) goes to
   # the tree as this one has it, so that a new option reaches every processor.
-  set(tree ${CMAKE_BINARY_DIR}/${name})
+  set(tree ${TREES}/${name})
   get_cmake_property(entries CACHE_VARIABLES)
   set(settings)
   foreach(entry IN LISTS entries)
@@ -59,7 +59,7 @@ function(cross_tree name)
   add_custom_target(programs-${name} ALL COMMAND ${CMAKE_COMMAND} --build ${tree} --target all reason
     COMMAND ${CMAKE_COMMAND} --install ${tree} --prefix ${tree}/stage --strip COMMENT "Building the programs for ${name}" VERBATIM)
   if(NOT CROSS_MUSL_${name})
-    add_custom_command(OUTPUT ${specs} COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/musl ${CMAKE_BINARY_DIR}/${name}-musl ${PROCESSOR_TRIPLET}
+    add_custom_command(OUTPUT ${specs} COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/musl ${TREES}/${name}-musl ${PROCESSOR_TRIPLET}
       COMMENT "Building musl for ${name} from the system's source package" USES_TERMINAL VERBATIM)
     add_custom_target(musl-${name} DEPENDS ${specs})
     add_dependencies(programs-${name} musl-${name})

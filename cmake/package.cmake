@@ -13,7 +13,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/release.facts
   "commit='${COMMIT}'\nepoch='${EPOCH}'\nnative='${CMAKE_SYSTEM_PROCESSOR}'\nprocessors='${processors}'\n"
   "emulators='${emulators}'\n"
   "prefix='${PREFIX}'\ndescription='${PROJECT_DESCRIPTION}'\n"
-  "programs='${PROGRAM_LIST}'\nsource='${PROJECT_SOURCE_DIR}'\ncxx='${CMAKE_CXX_COMPILER}'\nschemas='${schemas}/schema'\n")
+  "programs='${PROGRAM_LIST}'\ntrees='${TREES}'\nsource='${PROJECT_SOURCE_DIR}'\ncxx='${CMAKE_CXX_COMPILER}'\nschemas='${schemas}/schema'\n")
 
 # What writing and checking the release takes besides the build's tools.
 set(missing)

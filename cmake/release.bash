@@ -8,6 +8,7 @@ name=${fact[name]} version=${fact[version]} release=${fact[release]} # the relea
 commit=${fact[commit]} epoch=${fact[epoch]}    # the commit and its time, the time of every file
 native=${fact[native]} processors=${fact[processors]} # this machine's processor; all released, by spaces
 programs=${fact[programs]} source=${fact[source]} # the build's list of programs; the source folder
+trees=${fact[trees]} # where the other processors' programs are built, a folder each
 cxx=${fact[cxx]} schemas=${fact[schemas]}     # this machine's compiler; CycloneDX's schemas
 licence_ours=${fact[licence_ours]} licence="${fact[licence_ours]} AND ${fact[licence_libgcc]}" # ours; the packages', with libgcc's
 prefix=${fact[prefix]} description=${fact[description]} # where the packages install; the one-line description
