@@ -5,12 +5,12 @@
 # installs them stripped into NAME/stage. Where a tool is missing, it sets
 # CROSS_MISSING to a line that names it, and configures nothing.
 function(cross_tree name)
-  processor(${name} triplet lib qemu)
+  processor(${name} triplet)
   set(missing)
   find_program(CROSS_${PROCESSOR_TRIPLET}-g++ ${PROCESSOR_TRIPLET}-g++)
   # qemu-user's emulator, under the name of the system's package for it.
-  find_program(CROSS_qemu-${PROCESSOR_QEMU} NAMES qemu-${PROCESSOR_QEMU}-static qemu-${PROCESSOR_QEMU})
-  foreach(tool ${PROCESSOR_TRIPLET}-g++ qemu-${PROCESSOR_QEMU})
+  find_program(CROSS_qemu-${name} NAMES qemu-${name}-static qemu-${name})
+  foreach(tool ${PROCESSOR_TRIPLET}-g++ qemu-${name})
     if(NOT CROSS_${tool})
       list(APPEND missing ${tool})
     endif()
@@ -33,7 +33,7 @@ function(cross_tree name)
     set(CROSS_MISSING " no ${missing} for ${name}: ./setup --cross installs them" PARENT_SCOPE)
     return()
   endif()
-  set(CROSS_EMULATOR ${CROSS_qemu-${PROCESSOR_QEMU}} PARENT_SCOPE)
+  set(CROSS_EMULATOR ${CROSS_qemu-${name}} PARENT_SCOPE)
 
   # Every setting a user sees (each cache entry not marked advanced) goes to
   # the tree as this one has it, so that a new option reaches every processor.

@@ -1,7 +1,8 @@
 # The table of processors, cmake/processors, for CMake: ALL_PROCESSORS lists
 # their names, and processor(NAME COLUMN...) sets PROCESSOR_<COLUMN> (upper
 # case) to each COLUMN of NAME's row, a list where the table has commas,
-# empty for -. An unknown processor or column stops configuring.
+# empty for -, and PROCESSOR_LIB to where musl-dev puts musl for it. An
+# unknown processor or column stops configuring.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/processors PROCESSOR_ROWS REGEX "^[^#]")
 list(POP_FRONT PROCESSOR_ROWS header)
 string(REGEX REPLACE "[ \t]+" ";" PROCESSOR_COLUMNS "${header}")
@@ -26,4 +27,8 @@ function(processor name)
     string(TOUPPER ${column} upper)
     set(PROCESSOR_${upper} "${value}" PARENT_SCOPE)
   endforeach()
+  list(FIND PROCESSOR_COLUMNS triplet i)
+  list(GET values ${i} triplet)
+  string(REGEX REPLACE "-.*" "-linux-musl" lib ${triplet})
+  set(PROCESSOR_LIB /usr/lib/${lib} PARENT_SCOPE)
 endfunction()
