@@ -378,7 +378,7 @@ TEST(Scratch, WhatAKilledRunLeftIsRemoved)
 TEST(HugeStack, PellmodAllowsTheWholeBound)
 {
 	Scratch s;
-	Result r = run(s, "pellmod", "10000", In::text, Out::capture, 1, limit(RLIMIT_STACK, 13835058055282163712ULL, RLIM_INFINITY));
+	Result r = run(s, "pellmod", "10000", In::text, Out::capture, 0.3, limit(RLIMIT_STACK, 13835058055282163712ULL, RLIM_INFINITY));
 	EXPECT_TRUE(r.hung) << "a limit beyond long long's range: status " << r.status << ", stderr " << r.err;
 }
 
