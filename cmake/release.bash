@@ -22,6 +22,10 @@ folder() { echo "$name-$version-linux-$1"; } # folder P: P's release folder, its
 deb_file() { echo "${name}_$version-${release}_$(processor "$1" debian).deb"; }
 rpm_file() { echo "$name-$version-$release.$1.rpm"; }
 names() { awk '{ print $1 }' "$programs"; } # the programs' names, a line each
+# answer BIN NAME [EMULATOR]: what BIN/NAME writes on its example input.
+answer() { bash "$source/examples/show" "$1" "${3-}" "$programs" "$2"; }
+# elf FILE: its bytes 4, 5, 18 and 19, as the table's elf column gives them.
+elf() { echo "$(od -An -tu1 -j4 -N2 "$1" | xargs) $(od -An -tu1 -j18 -N2 "$1" | xargs)" | tr ' ' ,; }
 # fixed TREE: folders and programs (in bin/ or PREFIX/bin/) 0755, other files 0644, all the release's time.
 fixed() {
 	find "$1" -type d -exec chmod 0755 {} + -o -type f -exec chmod 0644 {} +
