@@ -1,23 +1,18 @@
-# The release's facts, names and modes, for the scripts that write it and
-# the tests that check it: . cmake/release.bash BUILD. The facts are those
-# the build wrote into BUILD/release.facts from cmake/package.cmake.
+# The release's facts, names and modes, for cmake/release, which writes it,
+# and the tests that check it: . cmake/release.bash BUILD. The facts are the
+# shell assignments cmake/package.cmake wrote into BUILD/release.facts.
 # shellcheck shell=bash disable=SC2034 # for the scripts that source it
-declare -A fact
-while IFS='=' read -r key value; do fact[$key]=${value//\'/}; done <"$1/release.facts"
-name=${fact[name]} version=${fact[version]} release=${fact[release]} # the release number
-commit=${fact[commit]} epoch=${fact[epoch]}    # the commit and its time, the time of every file
-native=${fact[native]} processors=${fact[processors]} # this machine's processor; all released, by spaces
-programs=${fact[programs]} source=${fact[source]} # the build's list of programs; the source folder
-trees=${fact[trees]} # where the other processors' programs are built, a folder each
-cxx=${fact[cxx]} schemas=${fact[schemas]}     # this machine's compiler; CycloneDX's schemas
-licence_ours=${fact[licence_ours]} licence="${fact[licence_ours]} AND ${fact[licence_libgcc]}" # ours; the packages', with libgcc's
-prefix=${fact[prefix]} description=${fact[description]} # where the packages install; the one-line description
-record=$name-$version-linux-buildinfo.txt     # the build record
+declare name version release licence licence_libgcc commit epoch native processors emulators prefix description programs trees source cxx schemas
+# shellcheck disable=SC1091 # written by the build
+. "$1/release.facts"
+dir=$1 licences="$licence AND $licence_libgcc" # ours; the packages', with GCC's runtime's
+record=$name-$version-linux-buildinfo.txt      # the build record
 # shellcheck source=processors.bash
 . "$(dirname "${BASH_SOURCE[0]}")/processors.bash"
 
 # emulator P: the qemu-user that runs processor P's programs, as configuring found it.
-emulator() { local e; for e in ${fact[emulators]}; do [ "${e%%=*}" != "$1" ] || echo "${e#*=}"; done; }
+emulator() { local e; for e in $emulators; do [ "${e%%=*}" != "$1" ] || echo "${e#*=}"; done; }
+tree() { [ "$1" = "$native" ] && echo "$dir" || echo "$trees/$1"; } # tree P: the build of P's programs: bin/, maps/
 folder() { echo "$name-$version-linux-$1"; } # folder P: P's release folder, its tarball without .tar.gz
 deb_file() { echo "${name}_$version-${release}_$(processor "$1" debian).deb"; }
 rpm_file() { echo "$name-$version-$release.$1.rpm"; }
@@ -31,4 +26,32 @@ fixed() {
 	find "$1" -type d -exec chmod 0755 {} + -o -type f -exec chmod 0644 {} +
 	find "$1" -type f \( -path "$1/bin/*" -o -path "$1$prefix/bin/*" \) -exec chmod 0755 {} +
 	find "$1" -exec touch -h -d "@$epoch" {} +
+}
+
+# notices P: for every component the linker's maps of P's programs show it
+# took something from, but ours, "NOTICE FILE PACKAGE SOURCE VERSION
+# ARCHITECTURE": the notice the release holds and the file it is, and the
+# Debian package the component came from, with its source package
+# (ARCHITECTURE "source" for musl built here from Debian's source package).
+# A component it knows no notice for is "? FILE ...", which fails the release.
+notices() {
+	local file holder origin of architecture musl
+	awk '/^LOAD / && $2 ~ /^\// && $2 !~ /\.a$/ { print $2 } /^\/[^ ]+\.a\(/ { sub(/\(.*/, ""); print }' "$(tree "$1")"/maps/*.map |
+		sort -u | while read -r file; do
+		musl=${file%/lib/*}
+		if [ -f "$musl/source/musl/COPYRIGHT" ] && [[ $musl == "$trees"/* ]]; then
+			echo "musl.copyright $musl/source/musl/COPYRIGHT musl musl $(sed -n 's/^Version: //p' "$musl"/source/musl_*.dsc) source"
+		elif holder=$(dpkg-query -S "$(realpath "$file")" 2>/dev/null | head -1); then
+			holder=${holder%%: *} # with its architecture, where several are installed
+			read -r origin of architecture < <(dpkg-query -W -f '${source:Package} ${Version} ${Architecture}\n' "$holder")
+			holder=${holder%%:*}
+			case $origin in
+			musl) echo "musl.copyright /usr/share/doc/$holder/copyright $holder $origin $of $architecture" ;;
+			gcc-*) echo "libgcc.copyright /usr/share/doc/$holder/copyright $holder $origin $of $architecture" ;;
+			*) echo "? $file $holder $origin $of $architecture" ;;
+			esac
+		else
+			echo "? $file - - - -"
+		fi
+	done | sort -u
 }
