@@ -328,7 +328,9 @@ TEST(SmallAddressSpace, EveryProgramAnswers)
 // Where the system refuses a call, every program says so in one line with
 // status 1: making the relocated data read-only, before it reads or writes
 // anything; closing its output, after its answer, since some file systems
-// report a failed write only there.
+// report a failed write only there. Rows that cannot apply are left out:
+// without RELRO applied at the start, nothing is made read-only, and a
+// dynamic loader (the sanitizers') fails at its first close.
 TEST(Refused, EveryProgramReports)
 {
 	const struct {
@@ -337,13 +339,14 @@ TEST(Refused, EveryProgramReports)
 		const char *reason;  // the error's name
 		const char *report;
 		bool answered;       // the answer was written before the call
+		bool applies;
 	} rows[] = {
-		{SYS_mprotect, ENOMEM, "ENOMEM", "cannot make the relocated data read-only", false},
-		{SYS_close, EIO, "EIO", "write error", true},
+		{SYS_mprotect, ENOMEM, "ENOMEM", "cannot make the relocated data read-only", false, SEALED},
+		{SYS_close, EIO, "EIO", "write error", true, !SANITIZED},
 	};
 	for (const auto &row : rows) {
-		if (row.call == SYS_mprotect && !SEALED)
-			continue; // built without RELRO applied at the start
+		if (!row.applies)
+			continue;
 		for (const std::string &name : programs()) {
 			Answer a = solve(name, example(name), Via{.refuse = {{row.call, row.error}}});
 			std::string what = name + " refused " + row.reason + " by " + std::to_string(row.call);
