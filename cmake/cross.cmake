@@ -16,8 +16,9 @@ function(cross_tree name)
     endif()
   endforeach()
   # musl from the system's musl-dev for the processor where it has one, and
-  # otherwise built here from the system's source package.
-  find_file(CROSS_MUSL_${name} musl-gcc.specs PATHS ${PROCESSOR_LIB} NO_DEFAULT_PATH)
+  # otherwise built from the system's source package, once for every build
+  # that shares TREES.
+  find_file(CROSS_MUSL_${name} musl-gcc.specs PATHS ${PROCESSOR_LIB} ${TREES}/${name}-musl/lib NO_DEFAULT_PATH)
   set(specs ${CROSS_MUSL_${name}})
   if(NOT specs)
     set(specs ${TREES}/${name}-musl/lib/musl-gcc.specs)

@@ -6,6 +6,8 @@ declare name version release licence licence_libgcc commit epoch native processo
 # shellcheck disable=SC1091 # written by the build
 . "$1/release.facts"
 dir=$1 licences="$licence AND $licence_libgcc" # ours; the packages', with GCC's runtime's
+read -ra all <<<"$processors"                    # every processor released
+mapfile -t names < <(awk '{ print $1 }' "$programs") # every program
 record=$name-$version-linux-buildinfo.txt      # the build record
 # shellcheck source=processors.bash
 . "$(dirname "${BASH_SOURCE[0]}")/processors.bash"
@@ -16,7 +18,6 @@ tree() { [ "$1" = "$native" ] && echo "$dir" || echo "$trees/$1"; } # tree P: th
 folder() { echo "$name-$version-linux-$1"; } # folder P: P's release folder, its tarball without .tar.gz
 deb_file() { echo "${name}_$version-${release}_$(processor "$1" debian).deb"; }
 rpm_file() { echo "$name-$version-$release.$1.rpm"; }
-names() { awk '{ print $1 }' "$programs"; } # the programs' names, a line each
 # answer BIN NAME [EMULATOR]: what BIN/NAME writes on its example input.
 answer() { bash "$source/examples/show" "$1" "${3-}" "$programs" "$2"; }
 # elf FILE: its bytes 4, 5, 18 and 19, as the table's elf column gives them.
