@@ -2,7 +2,7 @@
 # compiler and musl in the tree TREES/NAME, alike for the tests (CROSS) and
 # the release (PACKAGES). The target programs-NAME builds them
 # and `reason` (and musl first, where it comes from the source package) and
-# installs them stripped into NAME/stage. Where a tool is missing, it sets
+# installs them stripped into TREES/NAME/stage. Where a tool is missing, it sets
 # CROSS_MISSING to a line that names it, and configures nothing.
 function(cross_tree name)
   processor(${name} triplet)
