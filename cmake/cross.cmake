@@ -1,3 +1,24 @@
+# processor(NAME COLUMN...): sets PROCESSOR_<COLUMN> (upper case) to each
+# COLUMN of NAME's row of the table of processors, a list where the table has
+# commas, empty for -; an unknown processor or column stops configuring.
+function(processor name)
+  execute_process(COMMAND bash -c [[. "$0" && processor "$@"]] ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/processors.bash
+    ${name} ${ARGN} OUTPUT_VARIABLE values ERROR_VARIABLE error OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
+  if(error)
+    message(FATAL_ERROR " ${error}")
+  endif()
+  string(REPLACE " " ";" values "${values}")
+  foreach(column value IN ZIP_LISTS ARGN values)
+    string(REPLACE "," ";" value "${value}")
+    list(REMOVE_ITEM value -)
+    string(TOUPPER ${column} column)
+    set(PROCESSOR_${column} "${value}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+execute_process(COMMAND bash -c [[. "$0" && processors]] ${CMAKE_CURRENT_LIST_DIR}/processors.bash OUTPUT_VARIABLE ALL_PROCESSORS)
+string(STRIP "${ALL_PROCESSORS}" ALL_PROCESSORS)
+string(REPLACE "\n" ";" ALL_PROCESSORS "${ALL_PROCESSORS}")
+
 # cross_tree(NAME): the programs for the processor NAME, built with its cross
 # compiler and musl in the tree TREES/NAME, alike for the tests (CROSS) and
 # the release (PACKAGES). The target programs-NAME builds them
@@ -5,7 +26,7 @@
 # installs them stripped into TREES/NAME/stage. Where a tool is missing, it sets
 # CROSS_MISSING to a line that names it, and configures nothing.
 function(cross_tree name)
-  processor(${name} triplet)
+  processor(${name} triplet lib)
   set(missing)
   find_program(CROSS_${PROCESSOR_TRIPLET}-g++ ${PROCESSOR_TRIPLET}-g++)
   # qemu-user's emulator, under the name of the system's package for it.

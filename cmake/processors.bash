@@ -1,7 +1,8 @@
-# The table of processors, cmake/processors, for shell scripts.
+# The table of processors, cmake/processors, for scripts and for CMake
+# (cross.cmake), read by column name. Where musl-dev puts musl, `lib`,
+# follows from the triplet: /usr/lib/ARCH-linux-musl, ARCH its first part.
 # shellcheck shell=bash
 processors_table=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/processors
-# processors: the table's names, one a line.
 processors() { awk '!/^#/ && NF && seen++ { print $1 }' "$processors_table"; }
 # processor NAME COLUMN...: the columns COLUMN... of NAME's row, by spaces
 # (a value's commas kept); an unknown processor or column fails, saying so.
@@ -10,11 +11,18 @@ processor() {
 		/^#/ || !NF { next }
 		!seen++ {
 			for (i = 1; i <= NF; i++) at[$i] = i
+			at["lib"] = NF + 1
 			n = split(want, w, " ")
 			for (i = 1; i <= n; i++) if (!(w[i] in at)) { print "no column \"" w[i] "\" in " FILENAME > "/dev/stderr"; bad = 1; exit 1 }
 			next
 		}
-		$1 == name { for (i = 1; i <= n; i++) printf "%s%s", $(at[w[i]]), i < n ? " " : "\n"; found = 1 }
-		END { if (!found && !bad) { print "no processor \"" name "\" in " FILENAME > "/dev/stderr"; exit 1 } }
+		{ names = names (names ? ", " : "") $1 }
+		$1 == name {
+			split($(at["triplet"]), arch, "-")
+			$(at["lib"]) = "/usr/lib/" arch[1] "-linux-musl"
+			for (i = 1; i <= n; i++) printf "%s%s", $(at[w[i]]), i < n ? " " : "\n"
+			found = 1
+		}
+		END { if (!found && !bad) { print "no processor \"" name "\" in " FILENAME ": it has " names > "/dev/stderr"; exit 1 } }
 	' "$processors_table"
 }

@@ -22,13 +22,21 @@ rpm_file() { echo "$name-$version-$release.$1.rpm"; }
 answer() { bash "$source/examples/show" "$1" "${3-}" "$programs" "$2"; }
 # elf FILE: its bytes 4, 5, 18 and 19, as the table's elf column gives them.
 elf() { echo "$(od -An -tu1 -j4 -N2 "$1" | xargs) $(od -An -tu1 -j18 -N2 "$1" | xargs)" | tr ' ' ,; }
-# fixed TREE: folders and programs (in bin/ or PREFIX/bin/) 0755, other files 0644, all the release's time.
+# fixed ROOT: folders and programs (in PREFIX/bin/) 0755, other files 0644, all the release's time.
 fixed() {
-	find "$1" -type d -exec chmod 0755 {} + -o -type f -exec chmod 0644 {} +
-	find "$1" -type f \( -path "$1/bin/*" -o -path "$1$prefix/bin/*" \) -exec chmod 0755 {} +
+	find "$1" -type d -exec chmod 0755 {} + -o -path "$1$prefix/bin/*" -exec chmod 0755 {} + -o -type f -exec chmod 0644 {} +
 	find "$1" -exec touch -h -d "@$epoch" {} +
 }
 
+# holder FILE: "PACKAGE SOURCE VERSION ARCHITECTURE" of the Debian package
+# that holds FILE (by its path before usrmerge too); none fails, saying so.
+holder() {
+	local file package
+	file=$(realpath "$1")
+	package=$(dpkg-query -S "$file" 2>/dev/null || dpkg-query -S "${file#/usr}" 2>/dev/null) ||
+		{ echo "no Debian package holds $1" >&2; return 1; }
+	dpkg-query -W -f '${Package} ${source:Package} ${Version} ${Architecture}\n' "$(head -1 <<<"${package%%: *}")"
+}
 # notices P: for every component the linker's maps of P's programs show it
 # took something from, but ours, "NOTICE FILE PACKAGE SOURCE VERSION
 # ARCHITECTURE": the notice the release holds and the file it is, and the
@@ -36,23 +44,19 @@ fixed() {
 # (ARCHITECTURE "source" for musl built here from Debian's source package).
 # A component it knows no notice for is "? FILE ...", which fails the release.
 notices() {
-	local file holder origin of architecture musl
+	local file musl from origin
 	awk '/^LOAD / && $2 ~ /^\// && $2 !~ /\.a$/ { print $2 } /^\/[^ ]+\.a\(/ { sub(/\(.*/, ""); print }' "$(tree "$1")"/maps/*.map |
 		sort -u | while read -r file; do
 		musl=${file%/lib/*}
 		if [ -f "$musl/source/musl/COPYRIGHT" ] && [[ $musl == "$trees"/* ]]; then
 			echo "musl.copyright $musl/source/musl/COPYRIGHT musl musl $(sed -n 's/^Version: //p' "$musl"/source/musl_*.dsc) source"
-		elif holder=$(dpkg-query -S "$(realpath "$file")" 2>/dev/null | head -1); then
-			holder=${holder%%: *} # with its architecture, where several are installed
-			read -r origin of architecture < <(dpkg-query -W -f '${source:Package} ${Version} ${Architecture}\n' "$holder")
-			holder=${holder%%:*}
-			case $origin in
-			musl) echo "musl.copyright /usr/share/doc/$holder/copyright $holder $origin $of $architecture" ;;
-			gcc-*) echo "libgcc.copyright /usr/share/doc/$holder/copyright $holder $origin $of $architecture" ;;
-			*) echo "? $file $holder $origin $of $architecture" ;;
-			esac
-		else
-			echo "? $file - - - -"
+			continue
 		fi
+		read -r from origin rest < <(holder "$file" || echo "- -")
+		case $origin in
+		musl) echo "musl.copyright /usr/share/doc/$from/copyright $from $origin $rest" ;;
+		gcc-*) echo "libgcc.copyright /usr/share/doc/$from/copyright $from $origin $rest" ;;
+		*) echo "? $file $from $origin $rest" ;;
+		esac
 	done | sort -u
 }
