@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,19 +25,18 @@ int main(int argc, char **argv)
 	int n = std::atoi(argv[1]), first = 2;
 	double floor = std::strncmp(argv[2], "--floor=", 8) == 0 ? std::atof(argv[first++] + 8) : 0;
 	struct Program {
-		std::string path, input, gone;
+		std::string path, input = "/dev/null", gone;
 		std::vector<double> us;
 		long faults = 0;
 	};
 	std::vector<Program> list;
 	for (int i = first; i < argc; i++) {
-		Program p;
-		std::istringstream arg(argv[i]);
-		std::getline(arg, p.path, ':');
-		if (!std::getline(arg, p.input, ':'))
-			p.input = "/dev/null";
-		std::getline(arg, p.gone);
-		list.push_back(p);
+		Program &p = list.emplace_back();
+		p.path = std::strtok(argv[i], ":");
+		if (char *input = std::strtok(nullptr, ":"))
+			p.input = input;
+		if (char *gone = std::strtok(nullptr, ":"))
+			p.gone = gone;
 	}
 	for (int round = 0; round < n; round++)
 		for (Program &p : list) {
