@@ -21,26 +21,23 @@ string(REPLACE "\n" ";" ALL_PROCESSORS "${ALL_PROCESSORS}")
 
 # cross_tree(NAME): the programs for the processor NAME, built with its cross
 # compiler and musl in the tree TREES/NAME, alike for the tests (CROSS) and
-# the release (PACKAGES). The target programs-NAME builds them
-# and `reason` (and musl first, where it comes from the source package) and
-# installs them stripped into TREES/NAME/stage. Where a tool is missing, it sets
-# CROSS_MISSING to a line that names it, and configures nothing.
+# the release (PACKAGES). The target programs-NAME builds them and `reason`
+# (musl first, where it comes from the source package, once for every build
+# that shares TREES). Where a tool is missing, it sets CROSS_MISSING to a
+# line that names it, and configures nothing.
 function(cross_tree name)
   processor(${name} triplet lib)
-  set(missing)
-  find_program(CROSS_${PROCESSOR_TRIPLET}-g++ ${PROCESSOR_TRIPLET}-g++)
-  # qemu-user's emulator, under the name of the system's package for it.
-  find_program(CROSS_qemu-${name} NAMES qemu-${name}-static qemu-${name})
-  foreach(tool ${PROCESSOR_TRIPLET}-g++ qemu-${name})
+  set(cxx ${PROCESSOR_TRIPLET}-g++)
+  find_program(CROSS_${cxx} ${cxx})
+  find_program(CROSS_qemu-${name} NAMES qemu-${name}-static qemu-${name}) # as the system's packages name them
+  find_file(CROSS_MUSL_${name} musl-gcc.specs PATHS ${PROCESSOR_LIB} ${TREES}/${name}-musl/lib NO_DEFAULT_PATH)
+  set(specs ${CROSS_MUSL_${name}})
+  set(missing "")
+  foreach(tool ${cxx} qemu-${name})
     if(NOT CROSS_${tool})
       list(APPEND missing ${tool})
     endif()
   endforeach()
-  # musl from the system's musl-dev for the processor where it has one, and
-  # otherwise built from the system's source package, once for every build
-  # that shares TREES.
-  find_file(CROSS_MUSL_${name} musl-gcc.specs PATHS ${PROCESSOR_LIB} ${TREES}/${name}-musl/lib NO_DEFAULT_PATH)
-  set(specs ${CROSS_MUSL_${name}})
   if(NOT specs)
     set(specs ${TREES}/${name}-musl/lib/musl-gcc.specs)
     find_program(DPKG_SOURCE dpkg-source)
@@ -49,9 +46,9 @@ function(cross_tree name)
       list(APPEND missing "musl in ${PROCESSOR_LIB} or dpkg-source and deb-src lines for musl's source")
     endif()
   endif()
-  set(CROSS_MISSING "" PARENT_SCOPE)
+  list(JOIN missing ", " missing)
+  set(CROSS_MISSING "${missing}" PARENT_SCOPE)
   if(missing)
-    list(JOIN missing ", " missing)
     set(CROSS_MISSING " no ${missing} for ${name}: ./setup --cross installs them" PARENT_SCOPE)
     return()
   endif()
@@ -73,13 +70,13 @@ function(cross_tree name)
   execute_process(COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${tree} -G ${CMAKE_GENERATOR}
       -C ${tree}-settings.cmake -DCROSS= -DPACKAGES=OFF -DBUILD_TESTING=OFF -DFUZZ=OFF -UQEMU_PAGESIZE
       -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=${name}
-      -DCMAKE_CXX_COMPILER=${CROSS_${PROCESSOR_TRIPLET}-g++} -DMUSL_SPECS=${specs}
+      -DCMAKE_CXX_COMPILER=${CROSS_${cxx}} -DMUSL_SPECS=${specs}
     RESULT_VARIABLE failed OUTPUT_VARIABLE log ERROR_VARIABLE log)
   if(failed)
     message(FATAL_ERROR "configuring the ${name} programs failed:\n${log}")
   endif()
   add_custom_target(programs-${name} ALL COMMAND ${CMAKE_COMMAND} --build ${tree} --target all reason
-    COMMAND ${CMAKE_COMMAND} --install ${tree} --prefix ${tree}/stage --strip COMMENT "Building the programs for ${name}" VERBATIM)
+    COMMENT "Building the programs for ${name}" VERBATIM)
   if(NOT CROSS_MUSL_${name})
     add_custom_command(OUTPUT ${specs} COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/musl ${TREES}/${name}-musl ${PROCESSOR_TRIPLET}
       COMMENT "Building musl for ${name} from the system's source package" USES_TERMINAL VERBATIM)

@@ -4,6 +4,7 @@
 # one way, as shell assignments in release.facts, read by cmake/release.bash.
 add_custom_target(release ALL COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/release ${CMAKE_BINARY_DIR} VERBATIM)
 add_dependencies(release ${NAMES})
+set(PROCESSORS ${CMAKE_SYSTEM_PROCESSOR})
 foreach(processor IN LISTS ALL_PROCESSORS)
   if(NOT processor STREQUAL CMAKE_SYSTEM_PROCESSOR)
     cross_tree(${processor})
