@@ -1,11 +1,11 @@
-# The table of processors, cmake/processors, for scripts and for CMake
-# (cross.cmake), read by column name. Where musl-dev puts musl, `lib`,
-# follows from the triplet: /usr/lib/ARCH-linux-musl, ARCH its first part.
+# The table of processors, cmake/processors, read by column name, for the
+# scripts and CMake. Where musl-dev puts musl, `lib`, follows from the
+# triplet: /usr/lib/ARCH-linux-musl, ARCH its first part.
+# processors: the names; processor NAME COLUMN...: NAME's COLUMNs, by spaces
+# (a value's commas kept). An unknown processor or column fails, saying so.
 # shellcheck shell=bash
 processors_table=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/processors
 processors() { awk '!/^#/ && NF && seen++ { print $1 }' "$processors_table"; }
-# processor NAME COLUMN...: the columns COLUMN... of NAME's row, by spaces
-# (a value's commas kept); an unknown processor or column fails, saying so.
 processor() {
 	awk -v name="$1" -v want="${*:2}" '
 		/^#/ || !NF { next }
