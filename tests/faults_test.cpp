@@ -362,7 +362,8 @@ TEST(Refused, EveryProgramReports)
 }
 
 // What a run killed before its destructors left behind (a test ended by its
-// time-out) goes at the next start of a scratch folder.
+// time-out) goes at the next start of a scratch folder (another test's, run
+// beside this one, may be first).
 TEST(Scratch, WhatAKilledRunLeftIsRemoved)
 {
 	Scratch s;
@@ -372,7 +373,6 @@ TEST(Scratch, WhatAKilledRunLeftIsRemoved)
 	               Via{.args = {"-c", "mkdir \"$1/solvers-$$-left\" && echo $$", "sh", fs::temp_directory_path().string()}});
 	ASSERT_EQ(r.status, 0) << r.err;
 	fs::path left = fs::temp_directory_path() / ("solvers-" + r.out.substr(0, r.out.size() - 1) + "-left");
-	ASSERT_TRUE(fs::is_directory(left));
 	Scratch next;
 	EXPECT_FALSE(fs::exists(left)) << left << " was left behind";
 }
