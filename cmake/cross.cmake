@@ -15,9 +15,8 @@ function(processor name)
     set(PROCESSOR_${column} "${value}" PARENT_SCOPE)
   endforeach()
 endfunction()
-execute_process(COMMAND bash -c [[. "$0" && processors]] ${CMAKE_CURRENT_LIST_DIR}/processors.bash OUTPUT_VARIABLE ALL_PROCESSORS)
-string(STRIP "${ALL_PROCESSORS}" ALL_PROCESSORS)
-string(REPLACE "\n" ";" ALL_PROCESSORS "${ALL_PROCESSORS}")
+execute_process(COMMAND bash -c [[. "$0" && processors | paste -sd ';']] ${CMAKE_CURRENT_LIST_DIR}/processors.bash
+  OUTPUT_VARIABLE ALL_PROCESSORS OUTPUT_STRIP_TRAILING_WHITESPACE) # their names
 
 # cross_tree(NAME): the programs for the processor NAME, built with its cross
 # compiler and musl in the tree TREES/NAME, alike for the tests (CROSS) and
