@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -20,41 +19,38 @@ extern char **environ;
 
 int main(int argc, char **argv)
 {
-	if (argc < 3)
+	int n = argc < 3 ? 0 : std::atoi(argv[1]), first = 2;
+	if (n < 1)
 		return 2;
-	int n = std::atoi(argv[1]), first = 2;
 	double floor = std::strncmp(argv[2], "--floor=", 8) == 0 ? std::atof(argv[first++] + 8) : 0;
 	struct Program {
-		std::string path, input = "/dev/null", gone;
+		char *path;
+		const char *input, *gone;
 		std::vector<double> us;
-		long faults = 0;
+		long faults;
 	};
 	std::vector<Program> list;
 	for (int i = first; i < argc; i++) {
-		Program &p = list.emplace_back();
-		p.path = std::strtok(argv[i], ":");
-		if (char *input = std::strtok(nullptr, ":"))
-			p.input = input;
-		if (char *gone = std::strtok(nullptr, ":"))
-			p.gone = gone;
+		char *path = std::strtok(argv[i], ":"), *input = std::strtok(nullptr, ":"), *gone = std::strtok(nullptr, ":");
+		list.push_back({path, input ? input : "/dev/null", gone, {}, 0});
 	}
 	for (int round = 0; round < n; round++)
 		for (Program &p : list) {
-			if (!p.gone.empty())
-				unlink(p.gone.c_str());
+			if (p.gone)
+				unlink(p.gone);
 			posix_spawn_file_actions_t acts;
 			posix_spawn_file_actions_init(&acts);
-			posix_spawn_file_actions_addopen(&acts, 0, p.input.c_str(), O_RDONLY, 0);
+			posix_spawn_file_actions_addopen(&acts, 0, p.input, O_RDONLY, 0);
 			posix_spawn_file_actions_addopen(&acts, 1, "/dev/null", O_WRONLY, 0);
-			char *args[] = {p.path.data(), nullptr};
+			char *args[] = {p.path, nullptr};
 			timespec t0, t1;
 			pid_t pid;
 			int status;
 			rusage ru;
 			clock_gettime(CLOCK_MONOTONIC, &t0);
-			if (posix_spawn(&pid, p.path.c_str(), &acts, nullptr, args, environ) != 0 || wait4(pid, &status, 0, &ru) < 0 ||
+			if (posix_spawn(&pid, p.path, &acts, nullptr, args, environ) != 0 || wait4(pid, &status, 0, &ru) < 0 ||
 			    !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-				std::fprintf(stderr, "starts: %s could not be run, or failed\n", p.path.c_str());
+				std::fprintf(stderr, "starts: %s could not be run, or failed\n", p.path);
 				return 1;
 			}
 			clock_gettime(CLOCK_MONOTONIC, &t1);
@@ -66,7 +62,7 @@ int main(int argc, char **argv)
 		std::sort(p.us.begin(), p.us.end());
 		double median = n % 2 ? p.us[n / 2] : (p.us[n / 2 - 1] + p.us[n / 2]) / 2;
 		floor = floor == 0 ? median : floor;
-		std::printf("  %-12s %10.1f %6.2f %8.1f\n", p.path.substr(p.path.rfind('/') + 1).c_str(), median, median / floor,
+		std::printf("  %-12s %10.1f %6.2f %8.1f\n", std::strrchr(p.path, '/') ? std::strrchr(p.path, '/') + 1 : p.path, median, median / floor,
 		            static_cast<double>(p.faults) / n);
 	}
 	return 0;
