@@ -12,6 +12,7 @@ foreach(processor IN LISTS ALL_PROCESSORS)
       message(STATUS "The ${processor} release is left out:${CROSS_MISSING}")
     else()
       list(APPEND PROCESSORS ${processor})
+      list(APPEND EMULATORS ${processor}=${CROSS_EMULATOR})
       add_dependencies(release programs-${processor})
     endif()
   endif()
@@ -21,11 +22,12 @@ set(LIBGCC_LICENCE "GPL-3.0-or-later WITH GCC-exception-3.1") # GCC's runtime, i
 file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/cyclonedx cyclonedx REGEX "^[^#]")
 string(REGEX REPLACE ".* " "" schemas "${cyclonedx}")
 list(JOIN PROCESSORS " " processors)
+list(JOIN EMULATORS " " emulators)
 file(WRITE ${CMAKE_BINARY_DIR}/release.facts
   "name='${PROJECT_NAME}'\nversion='${PROJECT_VERSION}'\nrelease='${RELEASE_NUMBER}'\n"
   "licence='MIT'\nlicence_libgcc='${LIBGCC_LICENCE}'\n"
   "commit='${COMMIT}'\nepoch='${EPOCH}'\nnative='${CMAKE_SYSTEM_PROCESSOR}'\nprocessors='${processors}'\n"
-  "prefix='${PREFIX}'\ndescription='${PROJECT_DESCRIPTION}'\n"
+  "emulators='${emulators}'\nprefix='${PREFIX}'\ndescription='${PROJECT_DESCRIPTION}'\n"
   "programs='${PROGRAM_LIST}'\ntrees='${TREES}'\nsource='${PROJECT_SOURCE_DIR}'\ncxx='${CMAKE_CXX_COMPILER}'\nschemas='${schemas}/schema'\n")
 enable_testing()
 foreach(test tarballs packages)

@@ -2,7 +2,7 @@
 # and the tests that check it: . cmake/release.bash BUILD. The facts are the
 # shell assignments cmake/package.cmake wrote into BUILD/release.facts.
 # shellcheck shell=bash disable=SC2034 # for the scripts that source it
-declare name version release licence licence_libgcc commit epoch native processors prefix description programs trees source cxx schemas
+declare name version release licence licence_libgcc commit epoch native processors emulators prefix description programs trees source cxx schemas
 # shellcheck disable=SC1091 # written by the build
 . "$1/release.facts"
 dir=$1 licences="$licence AND $licence_libgcc" # ours; the packages', with GCC's runtime's
@@ -12,8 +12,8 @@ record=$name-$version-linux-buildinfo.txt      # the build record
 # shellcheck source=processors.bash
 . "$(dirname "${BASH_SOURCE[0]}")/processors.bash"
 
-# emulator P: the qemu-user that runs processor P's programs, as cross.cmake looks for it; none for this one.
-emulator() { [ "$1" = "$native" ] || command -v "qemu-$1-static" "qemu-$1" | head -1; }
+# emulator P: the qemu-user that runs processor P's programs, as configuring found it.
+emulator() { local e; for e in $emulators; do [ "${e%%=*}" != "$1" ] || echo "${e#*=}"; done; }
 tree() { [ "$1" = "$native" ] && echo "$dir" || echo "$trees/$1"; } # tree P: the build of P's programs: bin/, maps/
 folder() { echo "$name-$version-linux-$1"; } # folder P: P's release folder, its tarball without .tar.gz
 deb_file() { echo "${name}_$version-${release}_$(processor "$1" debian).deb"; }
