@@ -5,10 +5,10 @@
 add_library(libc INTERFACE)
 target_compile_options(libc INTERFACE -fno-exceptions -fno-rtti)
 if(SYSTEM_LIBC)
-  target_link_options(libc INTERFACE $<$<AND:$<BOOL:${STATIC}>,$<NOT:$<BOOL:${SANITIZE}>>>:-static>)
+  target_link_options(libc INTERFACE $<$<NOT:$<BOOL:${SANITIZE}>>:-static>)
   return()
 endif()
-if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NOT STATIC)
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   message(FATAL_ERROR " musl builds are static and need g++: configure -DSYSTEM_LIBC=ON otherwise")
 endif()
 

@@ -17,15 +17,15 @@ foreach(processor IN LISTS ALL_PROCESSORS)
     endif()
   endif()
 endforeach()
-set(RELEASE_NUMBER 1) # of the .deb and .rpm of this version
-set(LIBGCC_LICENCE "GPL-3.0-or-later WITH GCC-exception-3.1") # GCC's runtime, in every program
 file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/cyclonedx cyclonedx REGEX "^[^#]")
 string(REGEX REPLACE ".* " "" schemas "${cyclonedx}")
 list(JOIN PROCESSORS " " processors)
 list(JOIN EMULATORS " " emulators)
+# release: of the .deb and .rpm of this version; licence_libgcc: GCC's
+# runtime's, in every program.
 file(WRITE ${CMAKE_BINARY_DIR}/release.facts
-  "name='${PROJECT_NAME}'\nversion='${PROJECT_VERSION}'\nrelease='${RELEASE_NUMBER}'\n"
-  "licence='MIT'\nlicence_libgcc='${LIBGCC_LICENCE}'\n"
+  "name='${PROJECT_NAME}'\nversion='${PROJECT_VERSION}'\nrelease='1'\n"
+  "licence='MIT'\nlicence_libgcc='GPL-3.0-or-later WITH GCC-exception-3.1'\n"
   "commit='${COMMIT}'\nepoch='${EPOCH}'\nnative='${CMAKE_SYSTEM_PROCESSOR}'\nprocessors='${processors}'\n"
   "emulators='${emulators}'\nprefix='${PREFIX}'\ndescription='${PROJECT_DESCRIPTION}'\n"
   "programs='${PROGRAM_LIST}'\ntrees='${TREES}'\nsource='${PROJECT_SOURCE_DIR}'\ncxx='${CMAKE_CXX_COMPILER}'\nschemas='${schemas}/schema'\n")
